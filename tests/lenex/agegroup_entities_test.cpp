@@ -167,13 +167,15 @@ TEST(AgeGroups, ResultsWithoutAgeGroupIdBelongToTheGroupsThatRankThem) {
             "<AGEGROUP agegroupid=\"4\" agemin=\"10\" agemax=\"-1\"><RANKINGS><RANKING resultid=\"14\" place=\"3\"/>"
             "</RANKINGS></AGEGROUP></AGEGROUPS>"));
   std::string athletes;
-  for (int id : {11, 12, 13, 14, 15, 16}) {
-    std::string status = id == 15 ? " status=\"DSQ\"" : id == 16 ? " status=\"DNS\"" : "";
-    athletes += "<ATHLETE athleteid=\"" + std::to_string(id) + "\"><RESULTS><RESULT resultid=\"" + std::to_string(id) +
-                "\" eventid=\"1\"" + status + "/></RESULTS></ATHLETE>";
+  for (int id : {11, 12, 13, 14, 15, 16, 17, 18}) {
+    std::string status = id == 15 || id == 17 ? " status=\"DSQ\"" : id == 16 ? " status=\"DNS\"" : "";
+    std::string birth = id == 17 ? " birthdate=\"2012-03-01\" gender=\"F\"" : "";
+    athletes += "<ATHLETE athleteid=\"" + std::to_string(id) + "\"" + birth + "><RESULTS><RESULT resultid=\"" +
+                std::to_string(id) + "\" eventid=\"1\"" + status + "/></RESULTS></ATHLETE>";
   }
-  auto doc = ReadMeetDocument("course=\"LCM\"",
-                              event + "<CLUBS><CLUB name=\"A\"><ATHLETES>" + athletes + "</ATHLETES></CLUB></CLUBS>");
+  auto doc = ReadMeetDocument("course=\"LCM\"", "<AGEDATE value=\"2024-12-31\" type=\"YEAR\"/>" + event +
+                                                    "<CLUBS><CLUB name=\"A\"><ATHLETES>" + athletes +
+                                                    "</ATHLETES></CLUB></CLUBS>");
   auto groups = FirstEvent(doc)->GetAgeGroups();
   auto list = [&](int index) {
     std::vector<std::pair<int, std::string>> v;
@@ -192,7 +194,7 @@ TEST(AgeGroups, ResultsWithoutAgeGroupIdBelongToTheGroupsThatRankThem) {
   std::vector<int> best;
   auto all = FirstEvent(doc)->GetResults();
   for (const auto& r : *all) best.push_back(r->GetPlace());
-  EXPECT_EQ(best, (std::vector<int>{1, 1, 2, 2, 32767, 32767}));
+  EXPECT_EQ(best, (std::vector<int>{1, 1, 2, 2, 32767, 32767, 32767, 32767}));
 
   // A result's age group: the group that ranks it; of several, one with bounds before the open
   // one, then the narrowest range ("10 and over" is wider than 10-11).
@@ -205,6 +207,10 @@ TEST(AgeGroups, ResultsWithoutAgeGroupIdBelongToTheGroupsThatRankThem) {
   EXPECT_EQ(groupOf(14), 1);
   EXPECT_EQ(groupOf(16), 1);
   EXPECT_EQ(groupOf(15), 2);
+  // Ranked by no group: the narrowest group for the athlete's age (12) and gender; none
+  // without a birth date.
+  EXPECT_EQ(groupOf(17), 2);
+  EXPECT_EQ(groupOf(18), 0);
 }
 
 TEST(AgeGroups, PlacesOfLenex2AreTheResultsOwn) {
@@ -361,4 +367,40 @@ TEST(RealFiles, EveryAgeGroupListShowsItsOwnRankingPlacesInOrder) {
   if (std::any_of(files.begin(), files.end(), [](const auto& f) { return f.find("br-38319") != std::string::npos; })) {
     EXPECT_EQ(overallChecked, 1);
   }
+}
+
+// The participants page names an age group for every result of an athlete with a birth date
+// whose event has real age groups, one of which holds the athlete's age.
+TEST(RealFiles, EveryResultInAnEventWithAgeGroupsHasOne) {
+  auto files = testing_support::RealDataFiles("lenex3", {".lef", ".lxf", ".xml", ".zip"});
+  if (files.empty()) GTEST_SKIP() << "no real data here";
+  int results = 0;
+  for (const auto& file : files) {
+    auto doc = ReadLenexDocument(file);
+    auto meets = doc->GetMeets();
+    for (const auto& meet : *meets) {
+      auto clubs = meet->GetClubs(0);
+      for (const auto& club : *clubs) {
+        auto athletes = club->GetAthletes(0);
+        for (const auto& athlete : *athletes) {
+          if (athlete->GetBirthdate() == 0) continue;
+          auto own = athlete->GetResults(0, 0);
+          for (const auto& r : *own) {
+            auto event = r->GetEvent();
+            if (!event) continue;
+            auto groups = event->GetAgeGroups();
+            if (!groups->HasRealAgeGroups()) continue;
+            // Swimmers out of competition whose age no group holds (real files have them) have none.
+            const int age = athlete->GetAge();
+            if (std::none_of(groups->begin(), groups->end(),
+                             [&](const auto& g) { return g->GetRange().ContainsAge(age); }))
+              continue;
+            ++results;
+            EXPECT_NE(r->GetAgeGroup(), nullptr) << file << " result " << r->GetId() << " age " << age;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(results, 1000);
 }

@@ -35,18 +35,12 @@ TLnxGroupRanks GroupRanksOf(const IQbXmlElement& ageGroup) {
   return ranks;
 }
 
-TQbXmlElementPtr RankingAgeGroupElement(const IQbXmlElement& event, int resultId) {
-  static const TQbAtom kRankings = AtomOf("RANKINGS"), kRanking = AtomOf("RANKING"), kResultId = AtomOf("resultid");
-  auto ranks = [&](const IQbXmlElement& group) {
-    if (const IQbXmlElement* rankings = group.FindChild(kRankings))
-      for (const auto& r : rankings->Children())
-        if (r->NameIs(kRanking) && r->HasAttribute(kResultId) && r->GetAsInteger(kResultId) == resultId) return true;
-    return false;
-  };
+TQbXmlElementPtr NarrowestAgeGroupElement(const IQbXmlElement& event,
+                                          const std::function<bool(const TQbXmlElementPtr&)>& accepts) {
   TQbXmlElementPtr best;
   std::pair<bool, int> bestKey;  // open range, span
   for (const auto& g : ChildrenNamed(event.FindChild(AtomOf("AGEGROUPS")), "AGEGROUP")) {
-    if (!ranks(*g)) continue;
+    if (!accepts(g)) continue;
     qbsw::TQbSwAgeRange range(g->GetAsInteger("agemin"), g->GetAsInteger("agemax"));
     std::pair<bool, int> key{range.IsOpen(), range.GetSpan()};
     if (!best || key < bestKey) {
@@ -55,6 +49,16 @@ TQbXmlElementPtr RankingAgeGroupElement(const IQbXmlElement& event, int resultId
     }
   }
   return best;
+}
+
+TQbXmlElementPtr RankingAgeGroupElement(const IQbXmlElement& event, int resultId) {
+  static const TQbAtom kRankings = AtomOf("RANKINGS"), kRanking = AtomOf("RANKING"), kResultId = AtomOf("resultid");
+  return NarrowestAgeGroupElement(event, [&](const TQbXmlElementPtr& group) {
+    if (const IQbXmlElement* rankings = group->FindChild(kRankings))
+      for (const auto& r : rankings->Children())
+        if (r->NameIs(kRanking) && r->HasAttribute(kResultId) && r->GetAsInteger(kResultId) == resultId) return true;
+    return false;
+  });
 }
 
 TQbXmlElementPtr TLnxAgeGroup::Event() const {

@@ -1,6 +1,8 @@
 // Age groups of an event (or of a time standard list), their collection and their rankings.
 #pragma once
 
+#include <functional>
+
 #include "lenex/entities/lnx_entry.h"
 #include "lenex/entities/lnx_managed_object.h"
 #include "lenex/model/qb_lenex_agegroup_intf.h"
@@ -73,8 +75,11 @@ TQbXmlElementPtr FindAgeGroupElement(const IQbXmlElement& event, int ageGroupId)
 // The lines of an AGEGROUP's own RANKINGS by "resultid".
 TLnxGroupRanks GroupRanksOf(const IQbXmlElement& ageGroup);
 
-// The AGEGROUP of the event whose RANKINGS name the result; of several, one with age bounds
-// before an open one, then the narrowest range, then the first. None when no ranking names it.
+// The event's AGEGROUP that passes the test; of several, one with age bounds before an open
+// one, then the narrowest range, then the first. None when no group passes.
+TQbXmlElementPtr NarrowestAgeGroupElement(const IQbXmlElement& event,
+                                          const std::function<bool(const TQbXmlElementPtr&)>& accepts);
+// The narrowest AGEGROUP of the event whose RANKINGS name the result.
 TQbXmlElementPtr RankingAgeGroupElement(const IQbXmlElement& event, int resultId);
 
 }  // namespace lnx

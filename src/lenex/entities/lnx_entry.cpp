@@ -17,6 +17,7 @@
 #include "lenex/entities/lnx_relay.h"
 #include "lenex/model/qb_lenex_event_intf.h"
 #include "lenex/qb_attribute_forms.h"
+#include "swim/qbsw_codes.h"
 #include "swim/qbsw_date_text.h"
 #include "swim/qbsw_language.h"
 #include "swim/qbsw_swim_time.h"
@@ -163,9 +164,21 @@ std::shared_ptr<const IQbLenexAgeGroup> TLnxResult::GetAgeGroup() const {
   if (!event) return nullptr;
   if (Element().HasAttribute("agegroupid")) return Make<TLnxAgeGroup>(FindAgeGroupElement(*event, Int("agegroupid")));
   // LENEX 3 results name no age group: the groups whose rankings list the result do. A result
-  // without "resultid" has none (an id of 0 would find rankings without one).
-  if (!Element().HasAttribute("resultid")) return nullptr;
-  return Make<TLnxAgeGroup>(RankingAgeGroupElement(*event, GetId()));
+  // without "resultid" is named by no ranking (an id of 0 would find rankings without one).
+  if (Element().HasAttribute("resultid"))
+    if (TQbXmlElementPtr ranked = RankingAgeGroupElement(*event, GetId())) return Make<TLnxAgeGroup>(ranked);
+  // Not ranked (disqualified, did not start, swum out of competition): the group that fits the
+  // athlete's age and gender.
+  TQbXmlElementPtr owner = Up(2);
+  if (!owner || owner->GetName() != "ATHLETE" || owner->GetAsDate("birthdate") == 0) return nullptr;
+  auto athlete = Make<TLnxAthlete>(owner);
+  const int age = athlete->GetAge(), gender = athlete->GetGender();
+  return Make<TLnxAgeGroup>(NarrowestAgeGroupElement(*event, [&](const TQbXmlElementPtr& g) {
+    TLnxAgeGroup group(g, Index());
+    const int groupGender = group.GetGender();
+    return group.GetRange().ContainsAge(age) &&
+           (gender == 0 || groupGender == gender || groupGender == qbsw::kGenderMixed);
+  }));
 }
 
 int TLnxResult::GetPlace() const {
