@@ -287,6 +287,9 @@ void TfrmView::SelectNextPage(int step) {
 }
 
 void TfrmView::PgcMainChange() {
+  // The help page's tab shows while the help is shown (a hidden current tab leaves a scrap of
+  // its caption on the tab bar), and goes again when the user turns to another page.
+  pgcMain_->setTabVisible(pgcMain_->indexOf(shtHelp_), pgcMain_->currentWidget() == shtHelp_);
   // The current event, age group and athlete stay with their page's list, which is still shown
   // when the user comes back to it; ActionList1Update asks for the one of the active page.
   UpdateListActions();

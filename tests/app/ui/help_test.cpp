@@ -46,10 +46,13 @@ TEST(Help, F1ShowsTheHelpPageOfTheCurrentLanguageFromEveryForm) {
   help->trigger();
   EXPECT_TRUE(ShowsHelp(view));
   EXPECT_TRUE(view.HelpText()->toPlainText().contains("Opening a file"));
+  // Its tab shows while the help is shown.
+  EXPECT_TRUE(view.Pages()->isTabVisible(2));
 
   // From another form: the language dialog and the about screen.
   frame::Language().SetScreenLanguage(1, true);  // German
   view.Pages()->setCurrentIndex(0);
+  EXPECT_FALSE(view.Pages()->isTabVisible(2));
   {
     frame::ui::TvntFLangSelect dialog(&view);
     QShortcut* key = HelpKey(&dialog);
