@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,15 +17,9 @@
 
 namespace {
 
+using testing_support::RunEvents;
 using lapscope::ui::TfrmView;
 using lapscope::ui::TvntPaintBox;
-
-// Lets queued events and timers (the trees' 50 ms delay) run for a while.
-void RunEvents(int milliseconds) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 // The first node of a tree, depth first, whose payload is of this kind.
 QTreeWidgetItem* FirstOfKind(QTreeWidget* tree, app::TNodeData::Kind kind) {

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTreeWidget>
 
@@ -15,13 +14,8 @@
 
 namespace {
 
+using testing_support::RunEvents;
 using lapscope::ui::TfrmView;
-
-void RunEvents(int milliseconds) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 // The first node, depth first, whose text starts with the given text.
 QTreeWidgetItem* FindNode(QTreeWidget* tree, const QString& start) {

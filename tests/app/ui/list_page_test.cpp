@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -12,13 +11,8 @@
 
 namespace {
 
+using testing_support::RunEvents;
 using lapscope::ui::TListPage;
-
-void RunEvents(int milliseconds) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 app::TBrowseNodes TwoNodes() {
   app::TBrowseNodes nodes(2);
