@@ -59,7 +59,8 @@ struct TCanvasFont {
   bool operator==(const TCanvasFont&) const = default;
 };
 
-// A decoded picture of the picture list or of ImageAt.
+// A decoded picture of the picture list or of ImageAt. report/engine/report_picture.h reads one
+// from a file (BMP, GIF, PNG, JPEG); it holds the program's one stb_image implementation.
 struct TReportPicture {
   int width = 0;                   // pixels
   int height = 0;                  // pixels
