@@ -60,7 +60,8 @@ struct TCanvasFont {
 };
 
 // A decoded picture of the picture list or of ImageAt. report/engine/report_picture.h reads one
-// from a file (BMP, GIF, PNG, JPEG); it holds the program's one stb_image implementation.
+// from a file (BMP, GIF, PNG, JPEG) with stb_image (linked from the system's libstb, so nobody
+// defines STB_IMAGE_IMPLEMENTATION).
 struct TReportPicture {
   int width = 0;                   // pixels
   int height = 0;                  // pixels
@@ -89,6 +90,8 @@ class TReportCanvas {
   virtual void EndSheet() = 0;
   // Ends the run once (see the comment at the top).
   virtual void Finish(bool aborted) = 0;
+  // True when the output could not be made (a job that failed, a file that could not be written).
+  virtual bool Failed() const { return false; }
 
   // Device resolution in dots per inch and the physical offset of the printable area in dots.
   virtual int DpiX() const = 0;
