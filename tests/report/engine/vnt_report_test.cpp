@@ -294,4 +294,34 @@ TEST_F(VntReport, RulesFontsAndPaperPositions) {
   EXPECT_FALSE(times.font.italic);
 }
 
+// A 24-bit BMP file of 2 x 1 pixels.
+std::string TwoPixelBmp() {
+  std::string bmp = std::string("BM") + std::string(4, '\0') + std::string(4, '\0') + std::string("\x36\0\0\0", 4);
+  bmp[2] = 62;
+  const unsigned char info[40] = {40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0};
+  bmp.append(reinterpret_cast<const char*>(info), sizeof info);
+  bmp.append("\xff\0\0\0\xff\0\0\0", 8);  // blue, green, padding
+  return bmp;
+}
+
+TEST_F(VntReport, PicturesOfTheListAreDrawnOnEverySheetAndUnreadableOnesSkipped) {
+  const std::string logo = dir_.Write("logo.bmp", TwoPixelBmp());
+  report::TVntDocument& doc = report_.Document();
+  doc.Pictures = {"5;7;100;1;" + logo, "10;10;100;0;" + dir_.File("missing.gif"), "20;30;;2;" + logo, ";;;;"};
+  LinesBody(60);
+  ASSERT_TRUE(report_.Preview(canvas_, status_));
+  // 100 % is 100 picture dots per inch: a pixel is 0.254 mm, 2.54 dots here.
+  const std::vector<std::string> expected = {"45,70,50,73", "198,300,203,303", "45,70,50,73", "198,300,203,303"};
+  EXPECT_EQ(canvas_.pictures, expected);
+}
+
+TEST_F(VntReport, RunsInThePrintLanguageAndReturnsToTheScreenLanguage) {
+  frame::Language().SetPrintLanguage(frame::LanguageIndexOfId(frame::kLanguageGerman));
+  LinesBody(1);
+  ASSERT_TRUE(report_.Preview(canvas_, status_));
+  frame::Language().SetPrintLanguage(frame::Language().ScreenIndex());
+  EXPECT_EQ(canvas_.Find("Seite 1").size(), 1u);
+  EXPECT_EQ(frame::Language().GetText('G', 55), "Page ");
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/language/language_table.h"
 #include "report/engine/vnt_report.h"
 #include "report/ui/preview_canvas.h"
 #include "report/ui/printer_canvas.h"
@@ -48,7 +49,7 @@ std::string CommandOutput(const std::string& command) {
 }
 
 TEST(ReportCanvases, PreviewRecordsOnePicturePerPageWithOutlineAndShadow) {
-  testing_support::FreshSettings settings(frame::kLanguageEnglish);
+  testing_support::FreshSettings settings(frame::LanguageIndexOfId(frame::kLanguageEnglish));
   report::TVntReport report;
   LongList(report);
   report_ui::TPreviewCanvas preview;
@@ -81,7 +82,7 @@ TEST(ReportCanvases, PreviewRecordsOnePicturePerPageWithOutlineAndShadow) {
 
 TEST(ReportCanvases, PrinterCanvasWritesTwoA4PagesToAPdfFile) {
   if (CommandOutput("command -v pdfinfo").empty()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
-  testing_support::FreshSettings settings(frame::kLanguageEnglish);
+  testing_support::FreshSettings settings(frame::LanguageIndexOfId(frame::kLanguageEnglish));
   const std::string file = settings.Folder().File("list.pdf");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
