@@ -16,10 +16,7 @@ using report::TVntDocument;
 
 class VntDocument : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    frame::Language();
-    frame::QbLanguage().SetLanguage(frame::kLanguageEnglish);
-  }
+  static void SetUpTestSuite() { testing_support::UseEnglishTexts(); }
 };
 
 TEST_F(VntDocument, A4PortraitAt75CharactersPerLine) {

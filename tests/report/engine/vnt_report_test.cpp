@@ -24,12 +24,7 @@ using report_testing::TTestStatus;
 
 class VntReport : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    qbsw::TQbSwLanguage::ResetInstance();
-    frame::ConnectSwimValueTexts();
-    frame::Language();
-    frame::QbLanguage().SetLanguage(frame::kLanguageEnglish);
-  }
+  static void SetUpTestSuite() { testing_support::UseEnglishTexts(); }
 
   VntReport() : ini_(dir_.File("lapscope.ini")) {
     report_.SetSettingsFile(&ini_);
