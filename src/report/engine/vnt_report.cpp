@@ -76,6 +76,7 @@ bool TVntReport::SaveHtml(const std::string& fileName, TReportStatus& status) {
   target_ = TReportTarget::Html;
   if (!Run(status) || status.Aborted()) {
     html_.reset();
+    target_ = TReportTarget::None;
     return false;
   }
 

@@ -1,5 +1,6 @@
 // TPreviewCanvas: report sheets recorded as pictures at screen resolution, one QPicture per
 // sheet, each with the page's outline and a shadow of 3 dots along its right and bottom edges.
+// The pages stay until Clear (before the next preview) or until the canvas is freed.
 #pragma once
 
 #include <QPicture>
