@@ -80,33 +80,49 @@ TEST(ReportCanvases, PreviewRecordsOnePicturePerPageWithOutlineAndShadow) {
   }
 }
 
-TEST(ReportCanvases, PrinterCanvasWritesTwoA4PagesToAPdfFile) {
+// Through QPrinter into a PDF file: the pages, their size and orientation, the job title and
+// the text of the second page.
+TEST(ReportCanvases, PrinterCanvasWritesTheListToAPdfFile) {
   if (CommandOutput("command -v pdfinfo").empty()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
   testing_support::FreshSettings settings(frame::LanguageIndexOfId(frame::kLanguageEnglish));
-  const std::string file = settings.Folder().File("list.pdf");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(file));
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  EXPECT_EQ(report_ui::TPrinterCanvas::PaperCode(printer), 9);
+  struct Case {
+    const char* name;
+    int defaultSet;
+    const char* pages;
+    const char* size;
+    const char* secondPage;  // a text on the second page
+  };
+  const Case cases[] = {
+      {"portrait", 0, "Pages:           2", "595 x 842 pts (A4)", "Swimmer 99"},
+      {"landscape in two columns", 1, "Pages:           1", "842 x 595 pts (A4)", nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::string file = settings.Folder().File(std::string(c.name) + ".pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(file));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    EXPECT_EQ(report_ui::TPrinterCanvas::PaperCode(printer), 9);
 
-  report::TVntReport report;
-  report.Document().DetectPaper(report_ui::TPrinterCanvas::PaperCode(printer));
-  LongList(report);
-  report_ui::TPrinterCanvas canvas(printer, "lapscope - Results");
-  Status status;
-  ASSERT_TRUE(report.Print(canvas, status));
+    report::TVntReport report;
+    report.Document().DetectPaper(report_ui::TPrinterCanvas::PaperCode(printer));
+    report.Document().ResetDefaults(c.defaultSet);
+    LongList(report);
+    report_ui::TPrinterCanvas canvas(printer, "lapscope - Results");
+    Status status;
+    ASSERT_TRUE(report.Print(canvas, status)) << c.name;
 
-  const std::string info = CommandOutput("pdfinfo '" + file + "'");
-  EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
-  const size_t size = info.find("Page size:");
-  ASSERT_NE(size, std::string::npos) << info;
-  EXPECT_NE(info.substr(size, info.find('\n', size) - size).find("(A4)"), std::string::npos) << info;
-  EXPECT_NE(info.find("lapscope - Results"), std::string::npos) << info;
-  const std::string page2 = CommandOutput("pdftotext -f 2 -l 2 '" + file + "' -");
-  EXPECT_NE(page2.find("Page 2"), std::string::npos) << page2;
-  EXPECT_NE(page2.find("Swimmer 99"), std::string::npos) << page2;
-  EXPECT_EQ(page2.find("Swimmer 0\n"), std::string::npos) << page2;
+    const std::string info = CommandOutput("pdfinfo '" + file + "'");
+    EXPECT_NE(info.find(c.pages), std::string::npos) << c.name << info;
+    EXPECT_NE(info.find(c.size), std::string::npos) << c.name << info;
+    EXPECT_NE(info.find("lapscope - Results"), std::string::npos) << c.name << info;
+    if (c.secondPage != nullptr) {
+      const std::string page2 = CommandOutput("pdftotext -f 2 -l 2 '" + file + "' -");
+      EXPECT_NE(page2.find("Page 2"), std::string::npos) << page2;
+      EXPECT_NE(page2.find(c.secondPage), std::string::npos) << page2;
+      EXPECT_EQ(page2.find("Swimmer 0\n"), std::string::npos) << page2;
+    }
+  }
 }
 
 }  // namespace
