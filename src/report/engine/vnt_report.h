@@ -158,10 +158,8 @@ class TVntReport {
   // run state
   TReportTarget target_ = TReportTarget::None;
   TReportCanvas* canvas_ = nullptr;
-  std::unique_ptr<TReportCanvas> ownedCanvas_;
   std::unique_ptr<TReportHtmlOutput> html_;
   TReportStatus* status_ = nullptr;
-  std::string statusText_;
   int copies_ = 1;
   bool deviceCopies_ = false;  // the printer makes the copies itself
   bool testPageDone_ = false;  // a test page's sheet is done: no further sheet opens

@@ -1,5 +1,6 @@
 #include "report/ui/printer_canvas.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinterInfo>
@@ -47,8 +48,10 @@ void TPrinterCanvas::BeginSheet(const report::TSheetSize& sheet) {
 
 void TPrinterCanvas::Finish(bool aborted) {
   if (!Painter().isActive()) return;
-  if (aborted) printer_.abort();
+  const bool jobAborted = aborted && printer_.abort();
   Painter().end();
+  // Printing into a file cannot be aborted (Qt's PDF output ignores it): the file goes instead.
+  if (aborted && !jobAborted && !printer_.outputFileName().isEmpty()) QFile::remove(printer_.outputFileName());
 }
 
 int TPrinterCanvas::DpiX() const { return printer_.logicalDpiX(); }

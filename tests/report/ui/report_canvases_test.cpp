@@ -3,6 +3,7 @@
 // checked with pdfinfo and pdftotext (poppler-utils).
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -123,6 +124,26 @@ TEST(ReportCanvases, PrinterCanvasWritesTheListToAPdfFile) {
       EXPECT_EQ(page2.find("Swimmer 0\n"), std::string::npos) << page2;
     }
   }
+}
+
+// The user aborts while the body runs: the job is aborted; a job printing into a file leaves no
+// file (Qt's PDF output cannot abort, so the canvas removes it).
+TEST(ReportCanvases, PrintAbortedDuringTheBodyLeavesNoFile) {
+  testing_support::FreshSettings settings(frame::LanguageIndexOfId(frame::kLanguageEnglish));
+  QPrinter printer(QPrinter::HighResolution);
+  EXPECT_FALSE(report_ui::TPrinterCanvas::SelectPrinter(printer, "no such printer"));
+  const std::string file = settings.Folder().File("aborted.pdf");
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(file));
+  report::TVntReport report;
+  Status status;
+  report.OnOneExemplar = [&status](report::TVntReport& r) {
+    for (int i = 0; i < 100; ++i) r.PrintLine({"line " + std::to_string(i)}, 0);
+    status.SetAborted();
+  };
+  report_ui::TPrinterCanvas canvas(printer, "aborted");
+  EXPECT_FALSE(report.Print(canvas, status));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
 }
 
 }  // namespace
