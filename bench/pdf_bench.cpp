@@ -13,9 +13,15 @@ constexpr int kLines = 1500;
 constexpr int kLinesPerPage = 60;
 
 std::string WriteResultList() {
-  static const char* const kNames[] = {"M\xC3\xBCller, Jonas", "Fran\xC3\xA7ois, No\xC3\xA8", "Smith, Ann",
-                                       "Huber, Ben",           "Frei, Tim",                     "Nowak, Piotr",
-                                       "Rossi, Luca",          "Jansen, Eva",                   "Moreau, L\xC3\xA9o",
+  static const char* const kNames[] = {"M\xC3\xBCller, Jonas",
+                                       "Fran\xC3\xA7ois, No\xC3\xA8",
+                                       "Smith, Ann",
+                                       "Huber, Ben",
+                                       "Frei, Tim",
+                                       "Nowak, Piotr",
+                                       "Rossi, Luca",
+                                       "Jansen, Eva",
+                                       "Moreau, L\xC3\xA9o",
                                        "\xD0\x90\xD1\x80\xD1\x85\xD0\xB8\xD0\xBF\xD0\xB5\xD0\xBD\xD0\xBA\xD0\xBE, "
                                        "\xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0"};
   pdf::TQbPdf pdf([] { return 46000.0; });

@@ -7,7 +7,7 @@
 
 namespace pdf {
 
-TQbPdf::TQbPdf(TPdfClock clock) : doc_(std::move(clock)) {}
+TQbPdf::TQbPdf(TPdfClock clock) : clock_(clock), doc_(std::move(clock)) {}
 
 std::string TQbPdf::FontForStyle(int flags) {
   if ((flags & (kStyleBold | kStyleItalic)) == 0) return "Arial";
@@ -75,6 +75,15 @@ void TQbPdf::TextOutTurned(int x, int y, double degrees, const std::string& text
 }
 
 int TQbPdf::TextWidth(const std::string& text) {
+  if (!doc_.HasDoc()) {
+    if (measurer_ == nullptr) {
+      measurer_ = std::make_unique<TQbPdf>(clock_);
+      measurer_->NewPage();
+    }
+    measurer_->SetFontSize(fontSize_);
+    measurer_->SetStyle(style_);
+    return measurer_->TextWidth(text);
+  }
   SelectCurrentFont();
   return static_cast<int>(std::lround(doc_.GetCanvas().MeasureText(text)));
 }

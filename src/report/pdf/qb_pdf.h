@@ -2,6 +2,7 @@
 // top-left corner of the page. Text uses the Helvetica family, chosen by the style flags.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "base/date_time.h"
@@ -28,7 +29,7 @@ class TQbPdf {
   // The same text turned counter-clockwise by the angle in degrees around (x, y), the top-left
   // corner of the unturned text.
   void TextOutTurned(int x, int y, double degrees, const std::string& text);
-  // Width in points, rounded.
+  // Width in points, rounded; also before the first page.
   int TextWidth(const std::string& text);
   void Line(int x1, int y1, int width, int y2, int x2);
   void DrawPicture(int left, int top, int right, int bottom, const TPdfPicture& picture);
@@ -49,6 +50,7 @@ class TQbPdf {
   void SelectCurrentFont();
   double PageHeight() const { return doc_.DefaultPageHeight(); }
 
+  TPdfClock clock_;
   TPdfDoc doc_;
   std::string fontName_ = "Arial";
   int fontSize_ = 10;
@@ -57,6 +59,7 @@ class TQbPdf {
   std::string creator_;
   std::string author_;
   int imageCount_ = 0;
+  std::unique_ptr<TQbPdf> measurer_;  // measures before the document has begun
 };
 
 }  // namespace pdf

@@ -139,6 +139,12 @@ TEST(PdfWriter, TextWidthsFollowTheStandardMetrics) {
   EXPECT_DOUBLE_EQ(canvas.MeasureText("a a"), 10 + 1 + 5 + 1 + 3 + 10);
   canvas.SetHorizontalScaling(50);
   EXPECT_DOUBLE_EQ(canvas.MeasureText("a"), 5);
+
+  TQbPdf adapter(&FixedClock);
+  adapter.SetFontSize(20);
+  adapter.SetStyle(kStyleBold);
+  EXPECT_EQ(adapter.TextWidth("Results"), 72) << "measured before the first page";  // 3.612 em
+  EXPECT_FALSE(adapter.HasDocument());
 }
 
 TEST(PdfWriter, PicturesAreNumberedPerDocumentAcrossPages) {
