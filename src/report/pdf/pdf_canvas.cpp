@@ -82,36 +82,25 @@ void TPdfCanvas::SelectFont(const std::string& name, double size) {
   WriteSelectFont(font.ResourceName());
 }
 
+void TPdfCanvas::SetTextState(double& slot, double value, double low, double high, const char* error, const char* op) {
+  if (value < low || value > high) throw EPdfInvalidValue(error);
+  if (value == slot) return;
+  slot = value;
+  WriteOperands(Out(), {value});
+  Out() += op;
+}
+
 void TPdfCanvas::SetWordSpace(double value) {
-  if (value < 0) throw EPdfInvalidValue("SetWordSpace --invalid word space");
-  if (value == attr_.wordSpace) return;
-  attr_.wordSpace = value;
-  WriteOperands(Out(), {value});
-  Out() += "Tw\n";
+  SetTextState(attr_.wordSpace, value, 0, 1e9, "SetWordSpace --invalid word space", "Tw\n");
 }
-
 void TPdfCanvas::SetCharSpace(double value) {
-  if (value < -30 || value > 300) throw EPdfInvalidValue("SetCharSpace --invalid char space");
-  if (value == attr_.charSpace) return;
-  attr_.charSpace = value;
-  WriteOperands(Out(), {value});
-  Out() += "Tc\n";
+  SetTextState(attr_.charSpace, value, -30, 300, "SetCharSpace --invalid char space", "Tc\n");
 }
-
 void TPdfCanvas::SetHorizontalScaling(double value) {
-  if (value < 10 || value > 300) throw EPdfInvalidValue("SetHorizontalScaling --invalid value");
-  if (value == attr_.hScaling) return;
-  attr_.hScaling = value;
-  WriteOperands(Out(), {value});
-  Out() += "Tz\n";
+  SetTextState(attr_.hScaling, value, 10, 300, "SetHorizontalScaling --invalid value", "Tz\n");
 }
-
 void TPdfCanvas::SetLeading(double value) {
-  if (value < 0 || value > 300) throw EPdfInvalidValue("SetLeading --invalid value");
-  if (value == attr_.leading) return;
-  attr_.leading = value;
-  WriteOperands(Out(), {value});
-  Out() += "TL\n";
+  SetTextState(attr_.leading, value, 0, 300, "SetLeading --invalid value", "TL\n");
 }
 
 void TPdfCanvas::TextBegin() { Out() += "BT\n"; }

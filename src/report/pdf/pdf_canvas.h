@@ -59,6 +59,8 @@ class TPdfCanvas {
   TPdfType1Font& CurrentFont();
   void AddResource(const char* kind, const std::string& key, const TPdfObject& object);
   void WriteSelectFont(const std::string& resourceName);
+  // Checks the range, keeps the value and writes its operator when it changes.
+  void SetTextState(double& slot, double value, double low, double high, const char* error, const char* op);
 
   TPdfDoc& doc_;
   TPdfDictionary* page_ = nullptr;
