@@ -28,6 +28,7 @@ void TQbPdf::NewPage() {
   if (!doc_.HasDoc()) {
     doc_.SetCompressionMethod(1);
     doc_.StartDocument();
+    imageCount_ = 0;
     TPdfInfo& info = doc_.GetInfo();
     info.SetCreationDate(doc_.Now());
     info.SetCreator(creator_);

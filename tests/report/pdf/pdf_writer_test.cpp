@@ -165,6 +165,10 @@ TEST(PdfWriter, PicturesAreNumberedPerDocumentAcrossPages) {
   EXPECT_NE(objects[8].find("/XObject <<\r\n/QbImage1 10 0 R\r\n>>"), std::string::npos);
   EXPECT_EQ(Inflate(StreamData(objects[5])), "/F0 10 Tf\nq\n100 0 0 50 10 772 cm\n/QbImage0 Do\nQ\n");
   EXPECT_EQ(Inflate(StreamData(objects[7])).size(), 6u);
+
+  pdf.NewPage();  // the next document counts from 0 again
+  pdf.DrawPicture(0, 0, 50, 50, rgb);
+  EXPECT_NE(Objects(pdf.SaveToString())[7].find("/Name /QbImage0"), std::string::npos);
 }
 
 TEST(PdfWriter, BitmapImages) {
