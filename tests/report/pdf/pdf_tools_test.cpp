@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
+#include "report/pdf/pdf_doc.h"
 #include "report/pdf/pdf_report_canvas.h"
 #include "report/pdf/pdf_test_support.h"
 #include "report/pdf/qb_pdf.h"
@@ -21,10 +23,8 @@ class PdfTools : public testing::Test {
     for (const char* tool : {"qpdf", "pdftotext", "pdftoppm", "pdffonts"})
       if (!pdf_test::HasTool(tool)) GTEST_SKIP() << tool << " is not installed";
   }
-  // Writes the file and checks that qpdf finds nothing wrong and pdftoppm renders every page.
-  std::string Checked(TQbPdf& pdf, const std::string& name) {
-    std::string path = dir_.File(name);
-    pdf.Save(path);
+  // Checks that qpdf finds nothing wrong and pdftoppm renders every page.
+  void Check(const std::string& path) {
     int status = 0;
     std::string check = pdf_test::Run("qpdf --check '" + path + "' 2>&1", status);
     EXPECT_EQ(status, 0) << check;
@@ -32,6 +32,11 @@ class PdfTools : public testing::Test {
     std::string render = pdf_test::Run("pdftoppm -r 20 '" + path + "' '" + dir_.File("page") + "' 2>&1", status);
     EXPECT_EQ(status, 0) << render;
     EXPECT_EQ(render, "") << "pdftoppm complained";
+  }
+  std::string Checked(TQbPdf& pdf, const std::string& name) {
+    std::string path = dir_.File(name);
+    pdf.Save(path);
+    Check(path);
     return path;
   }
   std::string Text(const std::string& path) {
@@ -70,6 +75,41 @@ TEST_F(PdfTools, NamesInEveryScriptComeBackAsWritten) {
         fonts, std::regex(std::string("[A-Z]{6}\\+") + face + " +CID TrueType +Identity-H +yes yes yes")))
         << face << "\n"
         << fonts;
+}
+
+TEST_F(PdfTools, EveryStandardFontHasItsUnicodeFace) {
+  const char* fonts[] = {"FixedWidth",  "FixedWidth-Bold", "FixedWidth-Italic", "FixedWidth-BoldItalic",
+                         "Arial",       "Arial-Bold",      "Arial-Italic",      "Arial-BoldItalic",
+                         "Times-Roman", "Times-Bold",      "Times-Italic",      "Times-BoldItalic"};
+  TPdfDoc doc(&FixedClock);
+  doc.StartDocument();
+  doc.AddPage();
+  TPdfCanvas& canvas = doc.GetCanvas();
+  double y = 800;
+  for (const char* font : fonts) {
+    canvas.SelectFont(font, 12);
+    canvas.TextBegin();
+    canvas.TextPosition(40, y -= 20);
+    canvas.TextShow(std::string(font) + " \xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0");
+    canvas.TextEnd();
+  }
+  std::string path = dir_.File("faces.pdf");
+  std::ofstream(path, std::ios::binary) << [&] {
+    std::string data;
+    doc.SaveToStream(data);
+    return data;
+  }();
+  Check(path);
+  std::string text = Text(path), embedded = Fonts(path);
+  for (const char* face :
+       {"LiberationMono", "LiberationMono-Bold", "LiberationMono-Italic", "LiberationMono-BoldItalic", "LiberationSans",
+        "LiberationSans-Bold", "LiberationSans-Italic", "LiberationSans-BoldItalic", "LiberationSerif",
+        "LiberationSerif-Bold", "LiberationSerif-Italic", "LiberationSerif-BoldItalic"})
+    EXPECT_TRUE(std::regex_search(embedded, std::regex(std::string("\\+") + face + " +CID TrueType"))) << face;
+  for (const char* font : fonts)
+    EXPECT_NE(text.find(std::string(font) + " \xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0"), std::string::npos)
+        << font << "\n"
+        << text;
 }
 
 TEST_F(PdfTools, WindowsTextEmbedsNoFont) {
@@ -115,9 +155,8 @@ TEST_F(PdfTools, ReportCanvasWritesTheFileOnlyWhenTheRunEnds) {
   canvas.Finish(false);
   EXPECT_FALSE(canvas.Failed());
   EXPECT_NE(testing_support::ReadFile(path).find("/MediaBox [0 0 595 842 ]"), std::string::npos);
+  Check(path);
   int status = 0;
-  std::string check = pdf_test::Run("qpdf --check '" + path + "' 2>&1", status);
-  EXPECT_EQ(status, 0) << check;
   std::string uncompressed = pdf_test::Run("qpdf --qdf --object-streams=disable '" + path + "' - 2>/dev/null", status);
   EXPECT_NE(uncompressed.find("/F0 8 Tf"), std::string::npos);
   std::string text = Text(path);
