@@ -41,14 +41,13 @@ void TPdfReportCanvas::UseFont(const report::TCanvasFont& font) {
 void TPdfReportCanvas::TextOut(int x, int y, report::TTextAlign align, const report::TCanvasFont& font,
                                const std::string& text) {
   UseFont(font);
-  if (font.angle != 0) {
-    pdf_.TextOutTurned(x, y, font.angle / 10.0, text);
-    return;
-  }
   int alignment = align == report::TTextAlign::Right    ? kAlignRight
                   : align == report::TTextAlign::Centre ? kAlignCentre
                                                         : kAlignLeft;
-  pdf_.TextOut(x, y, alignment, text);
+  if (font.angle != 0)
+    pdf_.TextOutTurned(x, y, alignment, font.angle / 10.0, text);
+  else
+    pdf_.TextOut(x, y, alignment, text);
 }
 
 int TPdfReportCanvas::TextWidth(const report::TCanvasFont& font, const std::string& text) {

@@ -61,15 +61,17 @@ void TQbPdf::TextOut(int x, int y, int alignment, const std::string& text) {
   canvas.TextEnd();
 }
 
-void TQbPdf::TextOutTurned(int x, int y, double degrees, const std::string& text) {
+void TQbPdf::TextOutTurned(int x, int y, int alignment, double degrees, const std::string& text) {
   SelectCurrentFont();
   TPdfCanvas& canvas = doc_.GetCanvas();
+  double width = canvas.MeasureText(text);
+  double left = alignment == kAlignRight ? -width : alignment == kAlignCentre ? -width / 2 : 0;
   const double rad = degrees * M_PI / 180;
   const double c = std::cos(rad), s = std::sin(rad);
   canvas.StateSave();
   canvas.Transform(c, s, -s, c, x, PageHeight() - y);
   canvas.TextBegin();
-  canvas.TextPosition(0, -baselineOffset_);
+  canvas.TextPosition(left, -baselineOffset_);
   canvas.TextShow(text);
   canvas.TextEnd();
   canvas.StateRestore();

@@ -26,9 +26,9 @@ class TQbPdf {
   void SetFontSize(int points);
   void SetStyle(int flags) { style_ = flags; }
   void TextOut(int x, int y, int alignment, const std::string& text);
-  // The same text turned counter-clockwise by the angle in degrees around (x, y), the top-left
-  // corner of the unturned text.
-  void TextOutTurned(int x, int y, double degrees, const std::string& text);
+  // The text turned counter-clockwise by the angle in degrees around (x, y), the point that
+  // TextOut would place; the alignment applies along the turned line.
+  void TextOutTurned(int x, int y, int alignment, double degrees, const std::string& text);
   // Width in points, rounded; also before the first page.
   int TextWidth(const std::string& text);
   void Line(int x1, int y1, int width, int y2, int x2);

@@ -112,6 +112,9 @@ TEST(PdfWriter, AdapterDrawsFromTheTopLeftCorner) {
               p.TextOut(100, 50, kAlignLeft, "A");
             }),
             "/F0 10 Tf\n1 w\n100 781 m\n106.67 781 l\nS\nBT\n100 783 Td\n(A) Tj\nET\n");
+  // Turned a quarter counter-clockwise around the point, right-aligned along the turned line.
+  EXPECT_EQ(Contents([](TQbPdf& p) { p.TextOutTurned(100, 50, kAlignRight, 90, "A"); }),
+            "/F0 10 Tf\nq\n0 1 -1 0 100 792 cm\nBT\n-6.67 -9 Td\n(A) Tj\nET\nQ\n");
   EXPECT_EQ(Contents([](TQbPdf& p) { p.Line(10, 20, 2, 20, 300); }), "/F0 10 Tf\n2 w\n10 822 m\n300 822 l\nS\n");
   EXPECT_EQ(Contents([](TQbPdf& p) {
               p.SetFontSize(8);
