@@ -103,6 +103,23 @@ void TPdfCanvas::SetLeading(double value) {
   SetTextState(attr_.leading, value, 0, 300, "SetLeading --invalid value", "TL\n");
 }
 
+static void WriteColour(std::string& out, std::uint32_t rgb, const char* op) {
+  WriteOperands(out, {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0});
+  out += op;
+}
+
+void TPdfCanvas::SetFillColour(std::uint32_t rgb) {
+  if (rgb == attr_.fillColour) return;
+  attr_.fillColour = rgb;
+  WriteColour(Out(), rgb, "rg\n");
+}
+
+void TPdfCanvas::SetStrokeColour(std::uint32_t rgb) {
+  if (rgb == attr_.strokeColour) return;
+  attr_.strokeColour = rgb;
+  WriteColour(Out(), rgb, "RG\n");
+}
+
 void TPdfCanvas::TextBegin() { Out() += "BT\n"; }
 void TPdfCanvas::TextEnd() { Out() += "ET\n"; }
 

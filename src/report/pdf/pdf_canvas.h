@@ -3,6 +3,7 @@
 // embedded face standing in for the current font.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "report/pdf/pdf_objects.h"
@@ -15,12 +16,14 @@ class TPdfType1Font;
 // The text state of the current page.
 struct TPdfCanvasAttribute {
   std::string fontName = "Arial";
-  double fontSize = 10;      // 0..300
-  double wordSpace = 0;      // >= 0
-  double charSpace = 0;      // -30..300
-  double hScaling = 100;     // percent, 10..300
-  double leading = 0;        // 0..300
-  bool fontWritten = false;  // the page's contents have selected the font
+  double fontSize = 10;            // 0..300
+  double wordSpace = 0;            // >= 0
+  double charSpace = 0;            // -30..300
+  double hScaling = 100;           // percent, 10..300
+  double leading = 0;              // 0..300
+  bool fontWritten = false;        // the page's contents have selected the font
+  std::uint32_t fillColour = 0;    // 0xRRGGBB
+  std::uint32_t strokeColour = 0;  // 0xRRGGBB
 };
 
 class TPdfCanvas {
@@ -37,6 +40,10 @@ class TPdfCanvas {
   void SetHorizontalScaling(double value);
   void SetLeading(double value);
   const TPdfCanvasAttribute& Attribute() const { return attr_; }
+
+  // Colours of text and of lines (0xRRGGBB); each page starts black.
+  void SetFillColour(std::uint32_t rgb);
+  void SetStrokeColour(std::uint32_t rgb);
 
   void TextBegin();
   void TextPosition(double x, double y);

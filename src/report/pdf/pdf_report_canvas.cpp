@@ -36,6 +36,7 @@ void TPdfReportCanvas::UseFont(const report::TCanvasFont& font) {
   pdf_.SetFontSize(font.size / 10);  // tenths of a point to whole points: 8.5 pt prints as 8
   pdf_.SetStyle((font.bold ? kStyleBold : 0) | (font.italic ? kStyleItalic : 0) |
                 (font.underline ? kStyleUnderline : 0));
+  pdf_.SetColour(font.colour);
 }
 
 void TPdfReportCanvas::TextOut(int x, int y, report::TTextAlign align, const report::TCanvasFont& font,

@@ -48,7 +48,9 @@ void TQbPdf::TextOut(int x, int y, int alignment, const std::string& text) {
   double left = x;
   if (alignment == kAlignRight) left -= width;
   if (alignment == kAlignCentre) left -= width / 2;
+  canvas.SetFillColour(colour_);
   if (style_ & kStyleUnderline) {
+    canvas.SetStrokeColour(colour_);
     double underlineY = y + std::lround(fontSize_ * 1117 / 1000.0);
     canvas.LineWidth(fontSize_ / 10);
     canvas.PathMove(left, PageHeight() - underlineY);
@@ -66,6 +68,7 @@ void TQbPdf::TextOutTurned(int x, int y, int alignment, double degrees, const st
   TPdfCanvas& canvas = doc_.GetCanvas();
   double width = canvas.MeasureText(text);
   double left = alignment == kAlignRight ? -width : alignment == kAlignCentre ? -width / 2 : 0;
+  canvas.SetFillColour(colour_);
   const double rad = degrees * M_PI / 180;
   const double c = std::cos(rad), s = std::sin(rad);
   canvas.StateSave();
@@ -93,6 +96,7 @@ int TQbPdf::TextWidth(const std::string& text) {
 
 void TQbPdf::Line(int x1, int y1, int width, int y2, int x2) {
   TPdfCanvas& canvas = doc_.GetCanvas();
+  canvas.SetStrokeColour(0);
   canvas.LineWidth(width);
   canvas.PathMove(x1, PageHeight() - y1);
   canvas.PathLine(x2, PageHeight() - y2);

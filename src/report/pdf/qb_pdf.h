@@ -25,6 +25,8 @@ class TQbPdf {
   void SetFontName(const std::string& name) { fontName_ = name; }
   void SetFontSize(int points);
   void SetStyle(int flags) { style_ = flags; }
+  // Colour of text and its underline, 0xRRGGBB; lines are black.
+  void SetColour(std::uint32_t rgb) { colour_ = rgb; }
   void TextOut(int x, int y, int alignment, const std::string& text);
   // The text turned counter-clockwise by the angle in degrees around (x, y), the point that
   // TextOut would place; the alignment applies along the turned line.
@@ -55,6 +57,7 @@ class TQbPdf {
   std::string fontName_ = "Arial";
   int fontSize_ = 10;
   int style_ = 0;
+  std::uint32_t colour_ = 0;
   int baselineOffset_ = 9;
   std::string creator_;
   std::string author_;

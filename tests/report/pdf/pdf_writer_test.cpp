@@ -112,6 +112,15 @@ TEST(PdfWriter, AdapterDrawsFromTheTopLeftCorner) {
               p.TextOut(100, 50, kAlignLeft, "A");
             }),
             "/F0 10 Tf\n1 w\n100 781 m\n106.67 781 l\nS\nBT\n100 783 Td\n(A) Tj\nET\n");
+  // A coloured underlined text, then a line in black again.
+  EXPECT_EQ(Contents([](TQbPdf& p) {
+              p.SetColour(0xFF0033);
+              p.SetStyle(kStyleUnderline);
+              p.TextOut(100, 50, kAlignLeft, "A");
+              p.Line(10, 20, 2, 20, 300);
+            }),
+            "/F0 10 Tf\n1 0 0.2 rg\n1 0 0.2 RG\n1 w\n100 781 m\n106.67 781 l\nS\nBT\n100 783 Td\n(A) Tj\nET\n"
+            "0 0 0 RG\n2 w\n10 822 m\n300 822 l\nS\n");
   // Turned a quarter counter-clockwise around the point, right-aligned along the turned line.
   EXPECT_EQ(Contents([](TQbPdf& p) { p.TextOutTurned(100, 50, kAlignRight, 90, "A"); }),
             "/F0 10 Tf\nq\n0 1 -1 0 100 792 cm\nBT\n-6.67 -9 Td\n(A) Tj\nET\nQ\n");
