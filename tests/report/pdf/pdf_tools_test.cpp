@@ -163,10 +163,13 @@ TEST_F(PdfTools, ReportCanvasWritesTheFileOnlyWhenTheRunEnds) {
   EXPECT_NE(text.find("\xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0"), std::string::npos) << text;
   EXPECT_NE(text.find("Turned"), std::string::npos) << text;
 
-  TPdfReportCanvas unwritable({"/nonexistent-folder/report.pdf", "", ""}, &FixedClock);
-  unwritable.BeginSheet({2100, 2970, false});
-  unwritable.Finish(false);
-  EXPECT_TRUE(unwritable.Failed());
+  // What the engine's SavePdf is given.
+  report::TPdfCanvasFactory factory = &MakePdfReportCanvas;
+  std::unique_ptr<report::TReportCanvas> unwritable = factory({"/nonexistent-folder/report.pdf", "", ""});
+  EXPECT_EQ(unwritable->DpiX(), 72);
+  unwritable->BeginSheet({2100, 2970, false});
+  unwritable->Finish(false);
+  EXPECT_TRUE(unwritable->Failed());
 }
 
 }  // namespace
