@@ -132,9 +132,19 @@ void TPdfReal::WriteValueToStream(std::string& out) {
   out.append(buf, r.ptr);
 }
 
+// Text strings are read as PDFDocEncoding, which agrees with Windows-1252 except at 0x80..0xA0
+// and 0xAD (the euro sign, dashes, quotes).
+static bool SameInPdfDocEncoding(std::string_view windows1252) {
+  for (char ch : windows1252) {
+    auto c = static_cast<unsigned char>(ch);
+    if ((c >= 0x80 && c <= 0xA0) || c == 0xAD) return false;
+  }
+  return true;
+}
+
 void TPdfText::WriteValueToStream(std::string& out) {
   std::string bytes;
-  if (qb::TryUtf8ToWindows1252(value_, bytes)) {
+  if (qb::TryUtf8ToWindows1252(value_, bytes) && SameInPdfDocEncoding(bytes)) {
     WriteLiteralString(out, bytes);
     return;
   }

@@ -66,7 +66,8 @@ class TPdfReal : public TPdfObject {
 };
 
 // A text string. The value is UTF-8: text that Windows-1252 can hold is written as a literal
-// string of those bytes, any other as UTF-16 in hex with a byte order mark.
+// string of those bytes (when PDFDocEncoding reads them the same), any other as UTF-16 in hex
+// with a byte order mark.
 class TPdfText : public TPdfObject {
  public:
   explicit TPdfText(std::string value = {}) : value_(std::move(value)) {}

@@ -38,7 +38,9 @@ TEST(PdfObjects, TextStrings) {
   } cases[] = {
       {"backslash and parentheses", "a\\b(c)", "(a\\\\b\\(c\\))"},
       {"control characters", "\r\n\t\b\f", "(\\r\\n\\t\\b\\f)"},
-      {"Windows-1252 bytes", "No\xC3\xA8 \xE2\x82\xAC", "(No\xE8 \x80)"},
+      {"Windows-1252 bytes", "No\xC3\xA8 M\xC3\xBCller", "(No\xE8 M\xFCller)"},
+      // PDFDocEncoding reads 0x80 as a bullet, not as the euro sign.
+      {"euro sign", "\xE2\x82\xAC", "<FEFF001B656E001B20AC>"},
       // Beyond Windows-1252: UTF-16 with byte order mark and language escape.
       {"Cyrillic", "\xD0\x96", "<FEFF001B656E001B0416>"},
   };

@@ -57,6 +57,7 @@ TEST_F(PdfTools, NamesInEveryScriptComeBackAsWritten) {
                          "No\xC3\xA8 M\xC3\xBCller",                                                  // Noè Müller
                          "Zofia \xC5\xBB\xC3\xB3\xC5\x82\xC4\x87"};                                   // Zofia Żółć
   TQbPdf pdf(&FixedClock);
+  pdf.SetAuthor("Klub Dvo\xC5\x99\xC3\xA1k \xE2\x80\x93 Caf\xC3\xA9 \xE2\x82\xAC");  // Klub Dvořák – Café €
   pdf.NewPage();
   int y = 40;
   for (const char* name : names) {
@@ -68,6 +69,9 @@ TEST_F(PdfTools, NamesInEveryScriptComeBackAsWritten) {
   std::string path = Checked(pdf, "names.pdf");
   std::string text = Text(path);
   for (const char* name : names) EXPECT_NE(text.find(name), std::string::npos) << name << "\n" << text;
+  int status = 0;
+  std::string info = pdf_test::Run("pdfinfo -enc UTF-8 '" + path + "'", status);
+  EXPECT_NE(info.find("Klub Dvo\xC5\x99\xC3\xA1k \xE2\x80\x93 Caf\xC3\xA9 \xE2\x82\xAC"), std::string::npos) << info;
   std::string fonts = Fonts(path);
   // Embedded, subset, with a Unicode map: one face for the regular and one for the bold names.
   for (const char* face : {"LiberationSans", "LiberationSans-Bold"})
