@@ -12,17 +12,9 @@ namespace {
 
 constexpr std::string_view kBreak = "<br>";
 
-// The width of a layout item: at most four digits after its letter; anything else gives 0.
-int ItemWidth(std::string_view item) {
-  int width = 0;
-  for (size_t i = 1; i < item.size() && i <= 4 && item[i] >= '0' && item[i] <= '9'; ++i)
-    width = width * 10 + (item[i] - '0');
-  return width;
-}
-
-std::string AlignAttribute(char align) {
-  if (align == 'C') return " align=center";
-  if (align == 'R' || align == 'D') return " align=right";
+std::string AlignAttribute(TColAlign align) {
+  if (align == TColAlign::Centre) return " align=center";
+  if (align == TColAlign::Right) return " align=right";
   return {};
 }
 
@@ -59,33 +51,23 @@ void THtmlFile::ResetCells() {
   for (auto& cell : cells_) cell = TCell{{}, TCellState::kEmpty, 0, baseFontSize_};
 }
 
-void THtmlFile::SetLayout(std::string_view spec) {
-  std::string layout(spec);
-  std::vector<TColumn> columns;
-  int sum = 0;
-  for (const auto& item : qb::Split(spec, ';')) {
-    if (item.empty()) continue;
-    columns.push_back({item[0], ItemWidth(item)});
-    sum += columns.back().width;
-  }
-  if (sum < 1000) {
-    if (!layout.empty() && layout.back() != ';') layout += ';';
-    layout += "L" + std::to_string(1000 - sum);
-    columns.push_back({'L', 1000 - sum});
-  }
+int THtmlFile::ColumnCount() const { return std::min(columns_.Count(), kMaxCells); }
+
+void THtmlFile::SetLayout(const std::string& spec) {
+  TColDivList columns(spec);
+  std::string layout = columns.Text();
   if (layout == layout_) return;
   CloseTable();
-  layout_ = std::move(layout);
   columns_ = std::move(columns);
-  if (columns_.size() > kMaxCells) columns_.resize(kMaxCells);
+  layout_ = std::move(layout);
   lastCell_ = -1;
 }
 
-void THtmlFile::AddCell(int column, std::string_view text, int flags, int span) {
+void THtmlFile::AddSpanningCell(int column, std::string_view text, int flags, int span) {
   state_ = TState::kRowInProgress;
   if (column == -1) column = lastCell_ + 1;
   if (column < 0) return;
-  column = std::min(column, static_cast<int>(columns_.size()) - 1);
+  column = std::min(column, ColumnCount() - 1);
   TCell& cell = cells_[column];
   if (!text.empty()) {
     if (textSize_ != cell.markedSize) {
@@ -94,9 +76,9 @@ void THtmlFile::AddCell(int column, std::string_view text, int flags, int span) 
     }
     cell.state = TCellState::kText;
     std::string shown = HtmlText(text);
-    if (flags & kHtmlBold) shown = "<b>" + shown + "</b>";
-    if (flags & kHtmlItalic) shown = "<i>" + shown + "</i>";
-    if (flags & kHtmlUnderline) shown = "<u>" + shown + "</u>";
+    if (flags & kCellBold) shown = "<b>" + shown + "</b>";
+    if (flags & kCellItalic) shown = "<i>" + shown + "</i>";
+    if (flags & kCellUnderline) shown = "<u>" + shown + "</u>";
     cell.text += shown;
   }
   if (span > 0) cell.span = span;
@@ -109,14 +91,14 @@ void THtmlFile::LineBreak() {
     state_ = TState::kIdle;
     return;
   }
-  for (size_t c = 0; c < columns_.size(); ++c) {
+  for (int c = 0; c < ColumnCount(); ++c) {
     cells_[c].text += kBreak;
     if (cells_[c].state == TCellState::kEmpty) cells_[c].state = TCellState::kBreaksOnly;
   }
 }
 
 std::string THtmlFile::RowText(bool withWidths) const {
-  const int count = static_cast<int>(columns_.size());
+  const int count = ColumnCount();
   int longest = 0;
   for (int c = 1; c < count; ++c)
     if (cells_[c].text.size() > cells_[longest].text.size()) longest = c;
@@ -128,7 +110,7 @@ std::string THtmlFile::RowText(bool withWidths) const {
     if (emptyRun++ == 0) emptyRunStart = row.size();
   };
   for (int c = 0; c < count;) {
-    const TColumn& column = columns_[c];
+    const TColDiv& column = columns_[c];
     if (column.width <= 0) {
       ++c;
       continue;
@@ -175,7 +157,7 @@ void THtmlFile::FlushRow() {
     tableHasWidths_ = false;
   }
   const bool anySpan =
-      std::any_of(cells_.begin(), cells_.begin() + columns_.size(), [](const TCell& c) { return c.span > 0; });
+      std::any_of(cells_.begin(), cells_.begin() + ColumnCount(), [](const TCell& c) { return c.span > 0; });
   const bool withWidths = !tableHasWidths_ && !anySpan;
   std::string row = RowText(withWidths);
   if (!row.empty()) {
@@ -205,6 +187,14 @@ void THtmlFile::AddRule() {
   state_ = TState::kAfterRule;
 }
 
-void THtmlFile::AddRawLine(std::string_view markup) { lines_.push_back(HtmlMarkupText(markup)); }
+void THtmlFile::AddRawLine(const std::string& markup) { lines_.push_back(HtmlMarkupText(markup)); }
+
+bool THtmlFile::HasOutput() const { return !lines_.empty() || state_ == TState::kRowInProgress; }
+
+std::unique_ptr<TReportHtmlOutput> NewHtmlFile(const THtmlOutputSettings& settings) {
+  auto file = std::make_unique<THtmlFile>(settings.tableWidth, settings.templateFile, settings.baseFontSize);
+  file->SetFontName(settings.fontName);
+  return file;
+}
 
 }  // namespace report

@@ -4,18 +4,16 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/date_time.h"
+#include "report/engine/col_div_list.h"
+#include "report/engine/report_canvas.h"
 
 namespace report {
-
-// Cell flags of the report engine that the HTML writer shows.
-inline constexpr int kHtmlBold = 8;
-inline constexpr int kHtmlItalic = 16;
-inline constexpr int kHtmlUnderline = 32;
 
 // Texts of the page's two comment lines.
 struct THtmlCreator {
@@ -23,37 +21,41 @@ struct THtmlCreator {
   std::string makerText = "Tarnwell";
 };
 
-class THtmlFile {
+class THtmlFile : public TReportHtmlOutput {
  public:
   static constexpr int kMaxCells = 101;
 
   // tableWidth: pixels, or -1 for widths in percent. The template file may be empty.
   THtmlFile(int tableWidth, std::string templateFile, int baseFontSize = 10);
 
-  // Column layout text ("L120;R100"): completed to 1000 with a left column; a new layout closes
-  // the table in progress.
-  void SetLayout(std::string_view spec);
+  // Column layout (TColDivList text form, "L120;R100"), completed to 1000 with a left column; a
+  // new layout closes the table in progress.
+  void SetLayout(const std::string& spec) override;
+  // The layout's text form ("L120;R100;L780;").
   const std::string& Layout() const { return layout_; }
   // Adds a data text to a cell of the row in progress (column -1: the cell after the last one; a
-  // column beyond the layout: its last column). span: the cell reaches over that many further
-  // columns.
-  void AddCell(int column, std::string_view text, int flags, int span = 0);
+  // column beyond the layout: its last column). flags: kCellBold, kCellItalic, kCellUnderline.
+  void AddCell(int column, const std::string& text, int flags) override { AddSpanningCell(column, text, flags, 0); }
+  // The same for a cell that reaches over span further columns (a row with such a cell carries
+  // no column widths).
+  void AddSpanningCell(int column, std::string_view text, int flags, int span);
   // Outside a table a line "<br>"; in a table a "<br>" in every cell of the row in progress.
-  void LineBreak();
+  void LineBreak() override;
   // Writes the row in progress as a table row (opening the table when needed).
-  void FlushRow();
-  void CloseTable();
-  void AddRule();
+  void FlushRow() override;
+  void CloseTable() override;
+  void AddRule() override;
   // A line of the program's own markup (accented letters converted, nothing escaped).
-  void AddRawLine(std::string_view markup);
+  void AddRawLine(const std::string& markup) override;
   // The font size of the following cell texts (the engine's percent / 10).
-  void SetTextSize(int size) { textSize_ = size; }
+  void SetTextSize(int size) override { textSize_ = size; }
   int TextSize() const { return textSize_; }
 
+  bool HasOutput() const override;
   void SetFontName(std::string name) { fontName_ = std::move(name); }
   // A data text: escaped when the page is made.
-  void SetTitle(std::string title) { title_ = std::move(title); }
-  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& title) override { title_ = title; }
+  const std::string& Title() const override { return title_; }
   void SetCreator(THtmlCreator creator) { creator_ = std::move(creator); }
   // The date of "@DATE@" (default: when the file object was made).
   void SetDate(qb::TDateTime date) { date_ = date; }
@@ -62,7 +64,7 @@ class THtmlFile {
   // template, style block, body.
   std::string PageText();
   // Writes PageText to the file; false when it cannot be written.
-  bool SaveToFile(const std::string& fileName);
+  bool SaveToFile(const std::string& fileName) override;
 
   // The body lines written so far.
   const std::vector<std::string>& Lines() const { return lines_; }
@@ -70,10 +72,6 @@ class THtmlFile {
  private:
   enum class TState { kIdle, kAfterRule, kRowFinished, kRowInProgress };
   enum class TCellState { kEmpty, kBreaksOnly, kText };
-  struct TColumn {
-    char align = 'L';
-    int width = 0;
-  };
   struct TCell {
     std::string text;
     TCellState state = TCellState::kEmpty;
@@ -83,6 +81,7 @@ class THtmlFile {
 
   std::string WidthText(int thousandths) const;
   void ResetCells();
+  int ColumnCount() const;
   std::string RowText(bool withWidths) const;
 
   std::vector<std::string> lines_;
@@ -95,13 +94,16 @@ class THtmlFile {
   THtmlCreator creator_;
   qb::TDateTime date_;
 
-  std::string layout_ = "L1000";
-  std::vector<TColumn> columns_{TColumn{'L', 1000}};
+  TColDivList columns_;
+  std::string layout_ = columns_.Text();
   TState state_ = TState::kIdle;
   std::array<TCell, kMaxCells> cells_;
   int lastCell_ = -1;
   bool tableOpen_ = false;
   bool tableHasWidths_ = false;
 };
+
+// The engine's HTML output: a THtmlFile of the run's settings.
+std::unique_ptr<TReportHtmlOutput> NewHtmlFile(const THtmlOutputSettings& settings);
 
 }  // namespace report

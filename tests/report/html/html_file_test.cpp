@@ -15,9 +15,9 @@
 
 namespace {
 
-using report::kHtmlBold;
-using report::kHtmlItalic;
-using report::kHtmlUnderline;
+using report::kCellBold;
+using report::kCellItalic;
+using report::kCellUnderline;
 using report::THtmlFile;
 using Lines = std::vector<std::string>;
 
@@ -99,7 +99,7 @@ TEST(HtmlFile, BodyLines) {
              {"</table>"}})},
       {"the longest cell keeps two trailing line breaks (space below a title)", -1,
        [](THtmlFile& f) {
-         f.AddCell(0, "Title", kHtmlBold);
+         f.AddCell(0, "Title", kCellBold);
          f.LineBreak();
          f.LineBreak();
        },
@@ -107,7 +107,7 @@ TEST(HtmlFile, BodyLines) {
       {"a cell spanning two columns: no widths in that row", -1,
        [](THtmlFile& f) {
          f.SetLayout("L500;R250;R250");
-         f.AddCell(0, "wide", 0, 5);
+         f.AddSpanningCell(0, "wide", 0, 5);
          f.AddCell(2, "ignored below the span", 0);
        },
        Join({{kTable}, Row("<td colspan=3>wide</td>"), {"</table>"}})},
@@ -115,7 +115,7 @@ TEST(HtmlFile, BodyLines) {
        [](THtmlFile& f) {
          f.SetLayout("L500;L500");
          f.SetTextSize(12);
-         f.AddCell(0, "A", kHtmlBold | kHtmlItalic | kHtmlUnderline);
+         f.AddCell(0, "A", kCellBold | kCellItalic | kCellUnderline);
          f.AddCell(0, "B", 0);
          f.SetTextSize(10);
          f.AddCell(0, "E", 0);
@@ -152,19 +152,21 @@ TEST(HtmlFile, BodyLines) {
 
 TEST(HtmlFile, LayoutIsCompletedAndANewOneClosesTheTable) {
   THtmlFile file(-1, "");
-  EXPECT_EQ(file.Layout(), "L1000");
+  EXPECT_EQ(file.Layout(), "L1000;");
   file.SetLayout("L120;R100");
-  EXPECT_EQ(file.Layout(), "L120;R100;L780");
-  file.SetLayout("R90;L30;");
-  EXPECT_EQ(file.Layout(), "R90;L30;L880");
+  EXPECT_EQ(file.Layout(), "L120;R100;L780;");
+  file.SetLayout("L600;D600;C1");  // cut at 1000 like every other target of the engine
+  EXPECT_EQ(file.Layout(), "L600;R400;");
   file.SetLayout("L333;C334;R333");
-  EXPECT_EQ(file.Layout(), "L333;C334;R333");
+  EXPECT_EQ(file.Layout(), "L333;C334;R333;");
 
+  EXPECT_FALSE(file.HasOutput());
   file.AddCell(0, "x", 0);
+  EXPECT_TRUE(file.HasOutput());
   file.SetLayout("L333;C334;R333");  // the same layout: the row goes on
   file.AddCell(2, "y", 0);
   file.SetLayout("");
-  EXPECT_EQ(file.Layout(), "L1000");
+  EXPECT_EQ(file.Layout(), "L1000;");
   EXPECT_EQ(
       file.Lines(),
       Join({{kTable}, Row("<td width=33%>x</td><td width=33%> </td><td align=right width=33%>y</td>"), {"</table>"}}));
@@ -192,7 +194,7 @@ class HtmlPage : public testing::Test {
     file.SetDate(qb::EncodeDate(2026, 3, 14));
     file.SetTitle("Frühjahrsmeeting <Köln>");
     file.SetTextSize(12);
-    file.AddCell(0, "100m Freistil", kHtmlBold);
+    file.AddCell(0, "100m Freistil", kCellBold);
     file.LineBreak();
     file.SetTextSize(10);
     file.SetLayout("R100;L500;R400");
