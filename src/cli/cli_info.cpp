@@ -2,6 +2,7 @@
 
 #include "base/qb_strings.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_competition_info.h"
 #include "cli/cli_document.h"
 #include "lenex/qb_lenex.h"
 
@@ -30,6 +31,7 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     // As the main window's competitions box shows it.
     out << "meet " << i << ": " << meet->GetName() << ",  " << meet->GetCity() << "   ( " << meet->GetCourseName()
         << " )\n";
+    PrintCompetitionInfo(*meet, out);
   }
   out << "errors: " << doc->GetErrors().size() << "\n";
   for (const auto& e : doc->GetErrors()) out << "  " << e << "\n";
