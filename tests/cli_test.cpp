@@ -18,6 +18,10 @@ TEST(CliInfo, ExitStatusAndMessagesForUnusableFiles) {
       "info.lef",
       "<LENEX version=\"3.0\"><MEETS><MEET name=\"x\" timing=\"AUTOMATIC\"><CONTACT name=\"SC\" zip=\"1\" "
       "city=\"Bern\" email=\"a@b.example\"/><POINTTABLE name=\"Points\" version=\"2024\"/></MEET></MEETS></LENEX>");
+  dir.Write("scm.xml",
+            "<?xml version=\"1.0\"?>\n<LENEX version=\"3.0\"><MEETS><MEET name=\"x\" city=\"Bern\" "
+            "course=\"SCM\"/></MEETS></LENEX>");
+  dir.Write("other.xml", "<?xml version=\"1.0\"?>\n<uitslagen/>");
   struct Case {
     std::string args;
     int status;
@@ -32,6 +36,11 @@ TEST(CliInfo, ExitStatusAndMessagesForUnusableFiles) {
       {"info '" + dir.File("truncated.lef") + "'", 1, "Line 3: Value expected !"},
       {"info '" + dir.File("empty.lef") + "'", 4, "meets: 0\nerrors: 0\n"},
       {"info '" + dir.File("results.cl2") + "'", 3, "not supported"},
+      // The meet line is the competitions box's item, in the language asked for.
+      {"info '" + dir.File("scm.xml") + "'", 0, "meet 0: x,  Bern   ( Short course (25m) )\n"},
+      {"info '" + dir.File("scm.xml") + "' --lang de", 0, "meet 0: x,  Bern   ( Kurzbahn (25m) )\n"},
+      {"info '" + dir.File("scm.xml") + "' --lang qq", 2, "unknown language code"},
+      {"info '" + dir.File("other.xml") + "'", 3, "not supported"},
       {"info", 2, "usage"},
       {"frobnicate", 2, "unknown command"},
       {"--help", 0, "info FILE"},

@@ -7,7 +7,7 @@
 
 #include "app/browse/clubs_tree.h"
 #include "app/browse/events_tree.h"
-#include "app/result_readers.h"
+#include "import/registry/open_result_file.h"
 #include "meet_builder.h"
 #include "swim/qbsw_unicode.h"
 #include "test_support.h"
@@ -131,8 +131,8 @@ TEST(TreeSearch, RealFilesFindEveryAthleteByLastNameAndNoClub) {
   if (files.empty()) GTEST_SKIP() << "no real data";
   int checked = 0;
   for (const std::string& file : files) {
-    app::TOpenOutcome opened = app::OpenResultDocument(file);
-    if (opened.kind != app::TOpenOutcome::Kind::Loaded) continue;
+    imp::TOpenOutcome opened = imp::OpenResultDocument(file);
+    if (opened.kind != imp::TOpenOutcome::Kind::Loaded) continue;
     const auto meet = opened.document->GetMeets()->GetItem(0);
     const app::TSearchNodes nodes = app::FlattenTree(app::FillClubsTree(*meet, app::TFlagMap()));
     for (const char* name : {"müller", "иванов", "silva"}) {
