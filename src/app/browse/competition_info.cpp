@@ -20,9 +20,9 @@ TCompetitionInfo ReadCompetitionInfo(const lnx::IQbLenexMeet& meet) {
   info.name = meet.GetName();
   info.place = meet.GetCityAndNation();
   info.course = meet.GetCourseName();
-  // Automatic, or one of the two manual codes; a meet that names no timing shows none.
+  // Automatic, semi-automatic or one of the manual codes; a meet that names no timing shows none.
   const int timing = meet.GetTiming();
-  if (timing > 0) info.timing = frame::Language().GetText('S', 47, timing == 1 ? 1 : 2);
+  if (timing > 0) info.timing = frame::Language().GetText('S', 47, timing == 1 ? 1 : timing == 4 ? 3 : 2);
   const qb::TDateTime deadline = meet.GetDeadline();
   if (deadline > 0) info.deadline = qbsw::DateText(deadline, true);
   if (auto contact = meet.GetContact()) {
