@@ -7,6 +7,7 @@
 #include "base/temp_files.h"
 #include "lenex/container/lenex_source_file.h"
 #include "lenex/qb_attribute_forms.h"
+#include "lenex/qb_xml_arena.h"
 #include "lenex/qb_xml_element.h"
 #include "lenex/reader/qb_lenex_scanner.h"
 #include "lenex/reader/qb_mapped_input.h"
@@ -38,23 +39,31 @@ class AtomCache {
   Entry entries_[kSlots];
 };
 
-// Builds the tree from the scanner's tokens.
+// Builds the tree from the scanner's tokens. An element gets its attributes when its start tag
+// is over and its children when it ends (or the input does), so that both are allocated once,
+// at their exact size, in the tree's arena.
 class TreeBuilder {
  public:
-  TreeBuilder(TQbLenexScanner& scanner, TQbXmlElementPtr root, std::vector<std::string>& errors,
+  TreeBuilder(TQbLenexScanner& scanner, TQbXmlElement* root, TQbXmlArena* arena, std::vector<std::string>& errors,
               TQbMappedInput* mapped)
-      : scanner_(scanner), root_(std::move(root)), errors_(errors), mapped_(mapped) {}
+      : scanner_(scanner), root_(root), arena_(arena), errors_(errors), mapped_(mapped) {}
 
   // Reads the body after the root's start tag; answers true when a VERSION "01." stopped it.
   bool ReadBody();
 
  private:
+  // An element being read, and where its children start in open_.
+  struct Frame {
+    TQbXmlElement* element;
+    size_t firstChild;
+  };
+
   void Report(const std::string& message) {
     errors_.push_back(qb::Format("Line %d: %s", scanner_.MessageLine(), message.c_str()));
   }
-  TQbXmlElement* Top() const { return stack_.empty() ? nullptr : stack_.back(); }
+  TQbXmlElement* Top() const { return stack_.empty() ? nullptr : stack_.back().element; }
   void FlushAttributes() {
-    if (pending_ && !scratch_.HasNoAttributes()) pending_->AdoptAttributesOf(scratch_);
+    if (pending_ && !scratch_.HasNoAttributes()) pending_->AdoptAttributesOf(scratch_, arena_);
     pending_ = nullptr;
   }
   void SetAttribute(TQbAtom name, std::string_view value) {
@@ -62,16 +71,19 @@ class TreeBuilder {
     pending_ = Top();
     if (pending_) scratch_.SetAttribute(name, value);
   }
+  void CloseTop();
   bool StartTag();
   void EndTag();
   bool AttributeName();
 
   TQbLenexScanner& scanner_;
-  TQbXmlElementPtr root_;
+  TQbXmlElement* root_;
+  TQbXmlArena* arena_;
   std::vector<std::string>& errors_;
   TQbMappedInput* mapped_;
-  std::vector<TQbXmlElement*> stack_;
-  TQbXmlElementList orphans_;  // elements after the root was closed: read, then dropped
+  std::vector<Frame> stack_;
+  std::vector<TQbXmlElementPtr> open_;  // the children read so far of every element in stack_
+  TQbXmlElementList orphans_;           // elements after the root was closed: read, then dropped
   TQbXmlElement* versionElement_ = nullptr;
   TQbXmlElement* pending_ = nullptr;
   TQbXmlElement scratch_{kTextAtom, 0};
@@ -79,8 +91,10 @@ class TreeBuilder {
 };
 
 bool TreeBuilder::ReadBody() {
-  stack_.push_back(static_cast<TQbXmlElement*>(root_.get()));
+  stack_.push_back({root_, 0});
+  open_.reserve(1024);
   size_t nextRelease = 1 << 22;
+  bool versionOne = false;
   TQbTokenType token;
   while ((token = scanner_.Next()) != TQbTokenType::EndOfInput) {
     bool stop = false;
@@ -107,8 +121,8 @@ bool TreeBuilder::ReadBody() {
         break;
     }
     if (versionElement_ && qb::StartsWith(versionElement_->AttributeView(kTextAtom), "01.")) {
-      FlushAttributes();
-      return true;
+      versionOne = true;
+      break;
     }
     if (stop) break;
     if (mapped_ && scanner_.Position() > nextRelease) {
@@ -117,7 +131,15 @@ bool TreeBuilder::ReadBody() {
     }
   }
   FlushAttributes();
-  return false;
+  while (!stack_.empty()) CloseTop();  // elements the input left open keep what they have
+  return versionOne;
+}
+
+void TreeBuilder::CloseTop() {
+  Frame frame = stack_.back();
+  stack_.pop_back();
+  frame.element->AdoptChildren(open_.data() + frame.firstChild, open_.data() + open_.size());
+  open_.resize(frame.firstChild);
 }
 
 bool TreeBuilder::StartTag() {
@@ -126,21 +148,23 @@ bool TreeBuilder::StartTag() {
     Report("Elements nested too deeply !");
     return false;
   }
-  auto element = std::make_shared<TQbXmlElement>(atoms_.Of(scanner_.TokenText()), scanner_.MessageLine());
+  auto element = std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(arena_),
+                                                     atoms_.Of(scanner_.TokenText()), scanner_.MessageLine(), arena_);
   TQbXmlElement* top = Top();
-  if (top == root_.get() && qb::EqualsNoCaseAscii(scanner_.TokenText(), "VERSION")) versionElement_ = element.get();
-  stack_.push_back(element.get());
+  if (top == root_ && qb::EqualsNoCaseAscii(scanner_.TokenText(), "VERSION")) versionElement_ = element.get();
+  TQbXmlElement* made = element.get();
   if (top)
-    top->AddChild(std::move(element));
+    open_.push_back(std::move(element));
   else
     orphans_.push_back(std::move(element));
+  stack_.push_back({made, open_.size()});
   return true;
 }
 
 void TreeBuilder::EndTag() {
   TQbXmlElement* top = Top();
   if (top && top->NameAtom() == atoms_.Of(scanner_.TagName()))
-    stack_.pop_back();
+    CloseTop();
   else
     Report(qb::Format("Unexpected tag: /%s !", std::string(scanner_.TokenText()).c_str()));
 }
@@ -193,7 +217,15 @@ bool TQbLenexReaderDefault::Read() {
   TQbLenexScanner scanner(text, [&](const std::string& message) {
     errors_.push_back(qb::Format("Line %d: %s", scanner.MessageLine(), message.c_str()));
   });
-  root_ = NewXmlElement("LENEX");
+  // The tree lives in an arena of its own; this reader lets go of it when done.
+  TQbXmlArena* arena = TQbXmlArena::Create();
+  struct ArenaHold {
+    TQbXmlArena* arena;
+    ~ArenaHold() { arena->Release(); }
+  } hold{arena};
+  static const TQbAtom kLenex = AtomOf("LENEX");
+  auto root = std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(arena), kLenex, 0, arena);
+  root_ = root;
 
   // Text, comments, instructions and declarations may stand before the first tag.
   TQbTokenType token;
@@ -204,7 +236,7 @@ bool TQbLenexReaderDefault::Read() {
 
   bool versionOne = false;
   if (token == TQbTokenType::StartTag && scanner.TokenText() == "LENEX") {
-    TreeBuilder builder(scanner, root_, errors_, mapped_.get());
+    TreeBuilder builder(scanner, root.get(), arena, errors_, mapped_.get());
     versionOne = builder.ReadBody();
   }
 

@@ -31,7 +31,7 @@ bool IsLetter(char c) { return Is(c, kLetter); }
 TQbLenexScanner::TQbLenexScanner(std::string_view input, Reporter report)
     : input_(input.substr(0, input.find('\0'))), report_(std::move(report)) {}
 
-void TQbLenexScanner::SkipBlanks() {
+void TQbLenexScanner::SkipBlankRun() {
   const char* p = input_.data();
   const size_t n = input_.size();
   size_t pos = pos_;
@@ -51,10 +51,7 @@ std::string_view TQbLenexScanner::ReadName() {
   return input_.substr(start, pos - start);
 }
 
-void TQbLenexScanner::SetProcessedText(std::string_view raw) {
-  DecodeLenexText(raw, encoding_, textBuffer_);
-  tokenText_ = textBuffer_;
-}
+void TQbLenexScanner::SetProcessedText(std::string_view raw) { tokenText_ = DecodeLenexText(raw, encoding_, textBuffer_); }
 
 TQbTokenType TQbLenexScanner::Next() {
   SkipBlanks();
@@ -81,7 +78,7 @@ TQbTokenType TQbLenexScanner::Next() {
       else
         Report("> expected !");
       mode_ = TQbScanMode::Content;
-      tagName_.clear();
+      tagName_ = {};
       return TQbTokenType::Nothing;
     case TQbScanMode::Content:
       break;
@@ -104,7 +101,7 @@ TQbTokenType TQbLenexScanner::ScanInStartTag() {
   if (c == '>') {
     ++pos_;
     mode_ = TQbScanMode::Content;
-    tagName_.clear();
+    tagName_ = {};
     return TQbTokenType::Nothing;
   }
   if (IsLetter(c)) {
@@ -152,12 +149,12 @@ TQbTokenType TQbLenexScanner::ScanContent() {
   if (c == '?') return ScanInstruction();
   if (c == '/') {
     ++pos_;
-    tagName_.assign(ReadName());
+    tagName_ = ReadName();
     tokenText_ = tagName_;
     mode_ = TQbScanMode::ExpectClose;
     return TQbTokenType::EndTag;
   }
-  tagName_.assign(ReadName());
+  tagName_ = ReadName();
   tokenText_ = tagName_;
   mode_ = TQbScanMode::InStartTag;
   return TQbTokenType::StartTag;
