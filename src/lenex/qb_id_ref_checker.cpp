@@ -93,24 +93,33 @@ class EventKeys {
   std::unordered_set<std::uint64_t> groups_;
 };
 
+// Checks the meets in the order the messages name them in (events by number, clubs by name,
+// athletes by name) or, when `ordered` is false, in file order: that finds whether there is
+// anything to report at all without sorting.
 class Checker {
  public:
+  explicit Checker(bool ordered) : ordered_(ordered) {}
   std::vector<std::string> messages;
 
   void CheckMeet(const IQbXmlElement& meet) {
     eventKeys_.Clear();
     athleteIds_ = {0};
     CheckEvents(meet);
-    ElementList clubs = SortedBy(ItemsOf(meet, A().clubs, A().club),
-                                 [](const IQbXmlElement& c) { return LowerKey(c.AttributeView(A().name)); });
+    ElementList clubs = ItemsOf(meet, A().clubs, A().club);
+    if (ordered_) clubs = SortedBy(clubs, [](const IQbXmlElement& c) { return LowerKey(c.AttributeView(A().name)); });
     std::vector<ElementList> athletesByClub;
+    size_t athleteCount = 0;
     for (auto* club : clubs) {
-      ElementList athletes = SortedBy(ItemsOf(*club, A().athletes, A().athlete), FullName);
+      athletesByClub.push_back(ItemsOf(*club, A().athletes, A().athlete));
+      if (ordered_) athletesByClub.back() = SortedBy(athletesByClub.back(), FullName);
+      athleteCount += athletesByClub.back().size();
+    }
+    athleteIds_.reserve(athleteCount + 1);
+    for (const auto& athletes : athletesByClub) {
       for (auto* athlete : athletes) {
         int id = athlete->GetAsInteger(A().athleteId);
         if (!athleteIds_.insert(id).second) Add(*athlete, qb::Format("duplicate athletiid (%d)", id));
       }
-      athletesByClub.push_back(std::move(athletes));
     }
     for (const auto& athletes : athletesByClub)
       for (auto* athlete : athletes) CheckStarts(*athlete, false);
@@ -131,8 +140,9 @@ class Checker {
     ElementList events;
     for (auto* session : ItemsOf(meet, A().sessions, A().session))
       for (auto* event : ItemsOf(*session, A().events, A().event)) events.push_back(event);
-    std::stable_sort(events.begin(), events.end(),
-                     [](auto* a, auto* b) { return a->GetAsInteger(A().number) < b->GetAsInteger(A().number); });
+    if (ordered_)
+      std::stable_sort(events.begin(), events.end(),
+                       [](auto* a, auto* b) { return a->GetAsInteger(A().number) < b->GetAsInteger(A().number); });
     for (auto* event : events) {
       int eventId = event->GetAsInteger(A().eventId);
       if (!eventKeys_.AddEvent(eventId)) Add(*event, qb::Format("duplicate eventid (%d)", eventId));
@@ -169,6 +179,7 @@ class Checker {
     }
   }
 
+  bool ordered_;
   EventKeys eventKeys_;
   std::unordered_set<int> athleteIds_;
 };
@@ -177,9 +188,14 @@ class Checker {
 
 std::vector<std::string> CheckIdReferences(const IQbXmlElement& root) {
   try {
-    Checker checker;
-    for (auto* meet : ItemsOf(root, A().meets, A().meet)) checker.CheckMeet(*meet);
-    return checker.messages;
+    // Most files have nothing to report, which a pass in file order finds out; only then is the
+    // check repeated in the order its messages are given in.
+    for (bool ordered : {false, true}) {
+      Checker checker(ordered);
+      for (auto* meet : ItemsOf(root, A().meets, A().meet)) checker.CheckMeet(*meet);
+      if (ordered || checker.messages.empty()) return checker.messages;
+    }
+    return {};
   } catch (...) {
     return {"Internal id references cannot be resolved!"};
   }

@@ -89,7 +89,8 @@ void TQbXmlElement::SetAttribute(TQbAtom name, std::string_view value) {
 }
 
 void TQbXmlElement::AppendAttribute(TQbAtom name, std::string_view value) {
-  char* data = Grow(kHeader + value.size());
+  std::size_t needed = kHeader + value.size();
+  char* data = std::size_t{capacity_} >= size_ + needed ? data_ : Grow(needed);
   WriteU32(data + size_, name);
   WriteU32(data + size_ + 4, static_cast<std::uint32_t>(value.size()));
   std::memcpy(data + size_ + kHeader, value.data(), value.size());

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "base/qb_strings.h"
 #include "base/temp_files.h"
@@ -21,21 +23,44 @@ class AtomCache {
  public:
   TQbAtom Of(std::string_view name) {
     if (name.empty()) return kTextAtom;
+    if (name.size() > kLongest) return AtomOf(name);
     size_t slot = (name.size() * 31 + static_cast<unsigned char>(name[0]) * 7 +
                    static_cast<unsigned char>(name.back())) & (kSlots - 1);
     Entry& e = entries_[slot];
-    if (e.atom != 0 && e.name == name) return e.atom;
-    e.name.assign(name);
+    if (e.atom != 0 && e.size == name.size() && SameBytes(e.text, name.data(), name.size())) return e.atom;
+    std::memcpy(e.text, name.data(), name.size());
+    e.size = static_cast<std::uint32_t>(name.size());
     e.atom = AtomOf(name);
     return e.atom;
   }
 
  private:
-  static constexpr size_t kSlots = 256;
+  static constexpr size_t kSlots = 256, kLongest = 32;
   struct Entry {
-    std::string name;
+    char text[kLongest];
+    std::uint32_t size = 0;
     TQbAtom atom = 0;
   };
+  // Whether n bytes (1 to kLongest) are equal, compared a word at a time.
+  static bool SameBytes(const char* a, const char* b, size_t n) {
+    auto u64 = [](const char* p) {
+      std::uint64_t v;
+      std::memcpy(&v, p, 8);
+      return v;
+    };
+    auto u32 = [](const char* p) {
+      std::uint32_t v;
+      std::memcpy(&v, p, 4);
+      return v;
+    };
+    if (n >= 8) {
+      for (size_t i = 0; i + 8 < n; i += 8)
+        if (u64(a + i) != u64(b + i)) return false;
+      return u64(a + n - 8) == u64(b + n - 8);
+    }
+    if (n >= 4) return u32(a) == u32(b) && u32(a + n - 4) == u32(b + n - 4);
+    return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
+  }
   Entry entries_[kSlots];
 };
 
