@@ -46,6 +46,10 @@ class TQbXmlElement final : public IQbXmlElement {
   // the arena when this element has none yet.
   void AdoptAttributesOf(TQbXmlElement& scratch, TQbXmlArena* arena);
   bool HasNoAttributes() const { return size_ == 0; }
+  // SetAttribute for an attribute the caller knows the element does not have.
+  void AppendNewAttribute(TQbAtom name, std::string_view value) {
+    if (!value.empty()) AppendAttribute(name, value);
+  }
   // Appends children that have no parent yet, making this their parent: the reader's last step
   // for an element, with its complete child list (so the list is allocated at its exact size).
   void AdoptChildren(TQbXmlElementPtr* first, TQbXmlElementPtr* last);

@@ -18,6 +18,30 @@ namespace lnx {
 
 namespace {
 
+// Whether two texts are equal, compared a word at a time.
+bool SameText(std::string_view x, std::string_view y) {
+  auto u64 = [](const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+  };
+  auto u32 = [](const char* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+  };
+  size_t n = x.size();
+  if (n != y.size()) return false;
+  const char *a = x.data(), *b = y.data();
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8)
+      if (u64(a + i) != u64(b + i)) return false;
+    return u64(a + n - 8) == u64(b + n - 8);
+  }
+  if (n >= 4) return u32(a) == u32(b) && u32(a + n - 4) == u32(b + n - 4);
+  return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+}
+
 // Names repeat all through a file: a small direct-mapped cache saves most atom table look-ups.
 class AtomCache {
  public:
@@ -27,7 +51,7 @@ class AtomCache {
     size_t slot = (name.size() * 31 + static_cast<unsigned char>(name[0]) * 7 +
                    static_cast<unsigned char>(name.back())) & (kSlots - 1);
     Entry& e = entries_[slot];
-    if (e.atom != 0 && e.size == name.size() && SameBytes(e.text, name.data(), name.size())) return e.atom;
+    if (e.atom != 0 && SameText(std::string_view(e.text, e.size), name)) return e.atom;
     std::memcpy(e.text, name.data(), name.size());
     e.size = static_cast<std::uint32_t>(name.size());
     e.atom = AtomOf(name);
@@ -41,26 +65,6 @@ class AtomCache {
     std::uint32_t size = 0;
     TQbAtom atom = 0;
   };
-  // Whether n bytes (1 to kLongest) are equal, compared a word at a time.
-  static bool SameBytes(const char* a, const char* b, size_t n) {
-    auto u64 = [](const char* p) {
-      std::uint64_t v;
-      std::memcpy(&v, p, 8);
-      return v;
-    };
-    auto u32 = [](const char* p) {
-      std::uint32_t v;
-      std::memcpy(&v, p, 4);
-      return v;
-    };
-    if (n >= 8) {
-      for (size_t i = 0; i + 8 < n; i += 8)
-        if (u64(a + i) != u64(b + i)) return false;
-      return u64(a + n - 8) == u64(b + n - 8);
-    }
-    if (n >= 4) return u32(a) == u32(b) && u32(a + n - 4) == u32(b + n - 4);
-    return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
-  }
   Entry entries_[kSlots];
 };
 
@@ -77,9 +81,10 @@ class TreeBuilder {
   bool ReadBody();
 
  private:
-  // An element being read, and where its children start in open_.
+  // An element being read, the name in its start tag, and where its children start in open_.
   struct Frame {
     TQbXmlElement* element;
+    std::string_view name;  // into the input, which stays readable
     size_t firstChild;
   };
 
@@ -90,11 +95,18 @@ class TreeBuilder {
   void FlushAttributes() {
     if (pending_ && !scratch_.HasNoAttributes()) pending_->AdoptAttributesOf(scratch_, arena_);
     pending_ = nullptr;
+    pendingAtoms_ = 0;
   }
   void SetAttribute(TQbAtom name, std::string_view value) {
     if (pending_ != Top()) FlushAttributes();
     pending_ = Top();
-    if (pending_) scratch_.SetAttribute(name, value);
+    if (!pending_) return;
+    std::uint64_t bit = std::uint64_t{1} << (name & 63);
+    if (pendingAtoms_ & bit)
+      scratch_.SetAttribute(name, value);  // perhaps given twice
+    else
+      scratch_.AppendNewAttribute(name, value);
+    pendingAtoms_ |= bit;
   }
   void CloseTop();
   bool StartTag();
@@ -111,12 +123,13 @@ class TreeBuilder {
   TQbXmlElementList orphans_;           // elements after the root was closed: read, then dropped
   TQbXmlElement* versionElement_ = nullptr;
   TQbXmlElement* pending_ = nullptr;
+  std::uint64_t pendingAtoms_ = 0;  // a bit per atom modulo 64 of the attributes in scratch_
   TQbXmlElement scratch_{kTextAtom, 0};
   AtomCache atoms_;
 };
 
 bool TreeBuilder::ReadBody() {
-  stack_.push_back({root_, 0});
+  stack_.push_back({root_, "LENEX", 0});
   open_.reserve(1024);
   size_t nextRelease = 1 << 22;
   bool versionOne = false;
@@ -182,13 +195,12 @@ bool TreeBuilder::StartTag() {
     open_.push_back(std::move(element));
   else
     orphans_.push_back(std::move(element));
-  stack_.push_back({made, open_.size()});
+  stack_.push_back({made, scanner_.TokenText(), open_.size()});
   return true;
 }
 
 void TreeBuilder::EndTag() {
-  TQbXmlElement* top = Top();
-  if (top && top->NameAtom() == atoms_.Of(scanner_.TagName()))
+  if (!stack_.empty() && SameText(stack_.back().name, scanner_.TagName()))
     CloseTop();
   else
     Report(qb::Format("Unexpected tag: /%s !", std::string(scanner_.TokenText()).c_str()));

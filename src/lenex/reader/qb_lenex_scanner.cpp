@@ -29,6 +29,7 @@ constexpr CharClasses kClasses;
 inline bool Is(char c, unsigned char cls) { return kClasses.of[static_cast<unsigned char>(c)] & cls; }
 bool IsNameChar(char c) { return Is(c, kName); }
 bool IsLetter(char c) { return Is(c, kLetter); }
+bool IsBlankChar(char c) { return Is(c, kBlank); }
 
 #if defined(__SSE2__)
 // Sixteen bytes at a time: a mask bit per byte of the class (the same classes as above).
@@ -55,13 +56,18 @@ void TQbLenexScanner::SkipBlankRun() {
   const char* p = input_.data();
   const size_t n = input_.size();
   size_t pos = pos_;
+  if (pos + 1 < n && !Is(p[pos + 1], kBlank)) {  // one blank: the most common run
+    if (p[pos] == '\n') ++line_;
+    pos_ = pos + 1;
+    return;
+  }
 #if defined(__SSE2__)
   for (; pos + 16 <= n; pos += 16) {
     __m128i x = Load16(p + pos);
     unsigned others = ~BlankBits(x) & 0xFFFFu;
     unsigned run = others ? (others & (0u - others)) - 1 : 0xFFFFu;  // the blanks before the first other byte
     unsigned newLines = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('\n')))) & run;
-    line_ += __builtin_popcount(newLines);
+    for (; newLines; newLines &= newLines - 1) ++line_;
     if (others) {
       pos_ = pos + static_cast<size_t>(__builtin_ctz(others));
       return;
@@ -167,6 +173,22 @@ TQbTokenType TQbLenexScanner::ScanValue() {
     return TQbTokenType::AttributeValue;
   }
   ++pos_;
+#if defined(__SSE2__)
+  // The usual value: its closing quote within sixteen bytes and nothing to convert before it.
+  if (pos_ + 16 <= input_.size()) {
+    __m128i x = Load16(input_.data() + pos_);
+    unsigned quotes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('"'))));
+    unsigned special =  // "&" or a byte at or above 0x80
+        static_cast<unsigned>(_mm_movemask_epi8(x) | _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('&'))));
+    if (quotes && !(special & ((quotes & (0u - quotes)) - 1))) {
+      size_t length = static_cast<size_t>(__builtin_ctz(quotes));
+      std::string_view raw = input_.substr(pos_, length);
+      pos_ += length + 1;
+      tokenText_ = raw.empty() || !(IsBlankChar(raw.front()) || IsBlankChar(raw.back())) ? raw : qb::TrimView(raw);
+      return TQbTokenType::AttributeValue;
+    }
+  }
+#endif
   size_t end = input_.find('"', pos_);
   std::string_view raw;
   if (end == std::string_view::npos) {

@@ -119,7 +119,8 @@ bool HasEntityOrHighByte(std::string_view v) {
 }  // namespace
 
 std::string_view DecodeLenexText(std::string_view raw, const TQbDeclaredEncoding& encoding, std::string& buffer) {
-  std::string_view v = qb::TrimView(raw);
+  std::string_view v = raw;
+  if (!v.empty() && (qb::IsBlank(v.front()) || qb::IsBlank(v.back()))) v = qb::TrimView(v);
   if (!HasEntityOrHighByte(v)) return v;
   bool entities = v.find('&') != std::string_view::npos;
   bool high = false;
