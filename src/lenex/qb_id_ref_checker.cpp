@@ -30,12 +30,18 @@ const Atoms& A() {
 
 using ElementList = std::vector<const IQbXmlElement*>;
 
+// Calls f for each child named `item` of the first child named `container`.
+template <class F>
+void ForEachItem(const IQbXmlElement& parent, TQbAtom container, TQbAtom item, F f) {
+  if (const IQbXmlElement* c = parent.FindChild(container))
+    for (const auto& e : c->Children())
+      if (e->NameIs(item)) f(*e);
+}
+
 // The children named `item` of the first child named `container`.
 ElementList ItemsOf(const IQbXmlElement& parent, TQbAtom container, TQbAtom item) {
   ElementList list;
-  if (const IQbXmlElement* c = parent.FindChild(container))
-    for (const auto& e : c->Children())
-      if (e->NameIs(item)) list.push_back(e.get());
+  ForEachItem(parent, container, item, [&](const IQbXmlElement& e) { list.push_back(&e); });
   return list;
 }
 
@@ -160,10 +166,8 @@ class Checker {
   }
 
   void CheckStarts(const IQbXmlElement& swimmer, bool relay) {
-    if (swimmer.FindChild(A().results))
-      for (auto* result : ItemsOf(swimmer, A().results, A().result)) CheckStart(*result, relay);
-    if (swimmer.FindChild(A().entries))
-      for (auto* entry : ItemsOf(swimmer, A().entries, A().entry)) CheckStart(*entry, relay);
+    ForEachItem(swimmer, A().results, A().result, [&](const IQbXmlElement& result) { CheckStart(result, relay); });
+    ForEachItem(swimmer, A().entries, A().entry, [&](const IQbXmlElement& entry) { CheckStart(entry, relay); });
   }
 
   void CheckStart(const IQbXmlElement& start, bool relay) {
@@ -172,11 +176,11 @@ class Checker {
     int groupId = start.GetAsInteger(A().ageGroupId);
     if (groupId > 0 && !eventKeys_.AcceptsGroup(eventId, groupId))
       Add(start, qb::Format("unknown eventid.agegroupid (%d.%d)", eventId, groupId));
-    if (!relay || !start.FindChild(A().positions)) return;
-    for (auto* position : ItemsOf(start, A().positions, A().position)) {
-      int id = position->GetAsInteger(A().athleteId);
-      if (!athleteIds_.count(id)) Add(*position, qb::Format("unknown athleteid (%d)", id));
-    }
+    if (!relay) return;
+    ForEachItem(start, A().positions, A().position, [&](const IQbXmlElement& position) {
+      int id = position.GetAsInteger(A().athleteId);
+      if (!athleteIds_.count(id)) Add(position, qb::Format("unknown athleteid (%d)", id));
+    });
   }
 
   bool ordered_;

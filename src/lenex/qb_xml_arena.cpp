@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <sys/mman.h>
+
 namespace lnx {
 
 struct TQbXmlArena::Block {
@@ -12,8 +14,10 @@ struct TQbXmlArena::Block {
 };
 
 namespace {
-// Large enough that the system's allocator maps each block apart and unused tails cost no memory.
-constexpr std::size_t kBlockBytes = 1u << 20;
+// Blocks are mapped apart by the system's allocator (unused tails cost no memory) and are
+// aligned for huge pages where the system offers them: a large tree then costs a few page
+// faults instead of one per 4 KB.
+constexpr std::size_t kBlockBytes = 2u << 20;
 }  // namespace
 
 TQbXmlArena::~TQbXmlArena() {
@@ -27,15 +31,20 @@ TQbXmlArena::~TQbXmlArena() {
 void* TQbXmlArena::AllocateInNewBlock(std::size_t bytes, std::size_t alignment) {
   constexpr std::size_t kHeader = (sizeof(Block) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
   std::size_t data = std::max(kBlockBytes - kHeader, bytes + alignment);
-  auto* block = static_cast<Block*>(std::malloc(kHeader + data));
+  std::size_t total = (kHeader + data + kBlockBytes - 1) / kBlockBytes * kBlockBytes;
+  auto* block = static_cast<Block*>(std::aligned_alloc(kBlockBytes, total));
   if (!block) throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+  madvise(block, total, MADV_HUGEPAGE);
+#endif
+  data = total - kHeader;
   block->previous = blocks_;
   block->size = data;
   blocks_ = block;
   block_ = reinterpret_cast<char*>(block) + kHeader;
   used_ = 0;
   size_ = data;
-  reserved_ += kHeader + data;
+  reserved_ += total;
   return Allocate(bytes, alignment);
 }
 

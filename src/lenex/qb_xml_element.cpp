@@ -20,9 +20,12 @@ void WriteU32(char* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
 }  // namespace
 
 TQbXmlElement::~TQbXmlElement() {
-  // Children that outlive their parent (held elsewhere) lose their link to it.
-  for (auto& c : children_)
+  // Children that outlive their parent (held elsewhere) lose their link to it; the others go
+  // here, one at a time, while each is at hand.
+  for (auto& c : children_) {
     if (c->ParentLink() == this) c->SetParentLink(nullptr);
+    c.reset();
+  }
   FreeOwned();
 }
 

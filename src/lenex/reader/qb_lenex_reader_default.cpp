@@ -131,7 +131,9 @@ class TreeBuilder {
 bool TreeBuilder::ReadBody() {
   stack_.push_back({root_, "LENEX", 0});
   open_.reserve(1024);
-  size_t nextRelease = 1 << 22;
+  // The input the scan has passed goes back every MB; what lies behind stays readable (from the file).
+  constexpr size_t kReleaseStep = 1 << 20, kKeptBehind = 1 << 18;
+  size_t nextRelease = kReleaseStep;
   bool versionOne = false;
   TQbTokenType token;
   while ((token = scanner_.Next()) != TQbTokenType::EndOfInput) {
@@ -164,8 +166,8 @@ bool TreeBuilder::ReadBody() {
     }
     if (stop) break;
     if (mapped_ && scanner_.Position() > nextRelease) {
-      mapped_->ReleaseBefore(scanner_.Position() - (1 << 20));
-      nextRelease = scanner_.Position() + (1 << 22);
+      mapped_->ReleaseBefore(scanner_.Position() - kKeptBehind);
+      nextRelease = scanner_.Position() + kReleaseStep;
     }
   }
   FlushAttributes();
