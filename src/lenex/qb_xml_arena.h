@@ -11,6 +11,9 @@
 #include <atomic>
 #include <cstddef>
 #include <memory_resource>
+#if __has_include(<sys/single_threaded.h>)
+#include <sys/single_threaded.h>
+#endif
 
 namespace lnx {
 
@@ -27,15 +30,35 @@ class TQbXmlArena final : public std::pmr::memory_resource {
     used_ = at + bytes;
     return block_ + at;
   }
-  void AddRef() { refs_.fetch_add(1, std::memory_order_relaxed); }
+  // Plain counting while the process has a single thread, as the shared pointers do.
+  void AddRef() {
+    if (SingleThreaded())
+      refs_.store(refs_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    else
+      refs_.fetch_add(1, std::memory_order_relaxed);
+  }
   void Release() {
-    if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    std::size_t before;
+    if (SingleThreaded()) {
+      before = refs_.load(std::memory_order_relaxed);
+      refs_.store(before - 1, std::memory_order_relaxed);
+    } else {
+      before = refs_.fetch_sub(1, std::memory_order_acq_rel);
+    }
+    if (before == 1) delete this;
   }
   // Bytes taken from the system so far.
   std::size_t ReservedBytes() const { return reserved_; }
 
  private:
   TQbXmlArena() = default;
+  static bool SingleThreaded() {
+#if __has_include(<sys/single_threaded.h>)
+    return __libc_single_threaded != 0;
+#else
+    return false;
+#endif
+  }
   ~TQbXmlArena() override;
   void* AllocateInNewBlock(std::size_t bytes, std::size_t alignment);
 
