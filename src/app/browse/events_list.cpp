@@ -1,5 +1,6 @@
 #include "app/browse/events_list.h"
 
+#include "app/browse/club_name.h"
 #include "app/browse/detail_lines.h"
 #include "base/qb_strings.h"
 #include "frame/language/language_manager.h"
@@ -35,7 +36,8 @@ void DrawResults(TListPainter& painter, const TEventsListRequest& request, const
     Put(painter, cols.Width(0) / 2, y, 0, kDrawCentre, result->GetPlaceText());
     const int highlight = i == request.foundRow ? kDrawHighlight : 0;
     Put(painter, cols.Left(1) + 3, y, cols.Width(1) - 6, highlight, result->GetName(mixed));
-    if (auto club = result->GetClub()) Put(painter, cols.Left(2) + 3, y, cols.Width(2) - 6, kDrawLeft, club->GetName());
+    if (auto club = result->GetClub())
+      Put(painter, cols.Left(2) + 3, y, cols.Width(2) - 6, kDrawLeft, ClubDisplayName(*club));
     Put(painter, cols.Right(3) - 3, y, 0, kDrawRight | (valid ? kDrawBold : kDrawItalic), result->GetSwimTimeText());
     Put(painter, cols.Right(4) + 5, y, 0, kDrawLeft, result->GetComment());
     if (result->GetPoints() > 0)
@@ -56,7 +58,8 @@ void DrawEntries(TListPainter& painter, const TEventsListRequest& request, const
     ++i;
     const int highlight = i == request.foundRow ? kDrawHighlight : 0;
     Put(painter, cols.Left(1) + 3, y, cols.Width(1) - 6, highlight, entry->GetName(mixed));
-    if (auto club = entry->GetClub()) Put(painter, cols.Left(2) + 3, y, cols.Width(2) - 6, kDrawLeft, club->GetName());
+    if (auto club = entry->GetClub())
+      Put(painter, cols.Left(2) + 3, y, cols.Width(2) - 6, kDrawLeft, ClubDisplayName(*club));
     Put(painter, cols.Right(3) - 3, y, 0, kDrawRight, entry->GetEntryTimeText());
     auto heat = entry->GetHeat();
     if (heat && heat->GetNumber() > 0)

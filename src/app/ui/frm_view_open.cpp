@@ -51,24 +51,26 @@ frame::ui::TMessageAnswer TfrmView::Say(frame::ui::TMessageKind kind, const QStr
 
 bool TfrmView::OpenResultFile(const QString& fileName, bool showNameInCaption) {
   frame::ui::TBusyCursor busy;
-  CloseDocument();
   const std::string file = fileName.toStdString();
+  // The meet shown stays until the new file has been read: a file that cannot be shown closes
+  // nothing.
   app::TOpenOutcome outcome = app::OpenResultDocument(file);
   if (outcome.kind == app::TOpenOutcome::Kind::Unsupported) {
     Say(TMessageKind::Warning, Q(frame::Language().GetText('V', 32)));
     return false;
   }
-  sourceFile_ = app::FullFileName(file);
-  document_ = outcome.document;
   if (outcome.kind == app::TOpenOutcome::Kind::Errors) {
     Say(TMessageKind::Warning,
-                Q(app::ErrorListMessage(frame::Language().GetText('V', 9), document_->GetErrors())));
+        Q(app::ErrorListMessage(frame::Language().GetText('V', 9), outcome.document->GetErrors())));
     return false;
   }
   if (outcome.kind == app::TOpenOutcome::Kind::NoMeets) {
     Say(TMessageKind::Warning, Q(frame::Language().GetText('V', 4)));
     return false;
   }
+  CloseDocument();
+  sourceFile_ = app::FullFileName(file);
+  document_ = outcome.document;
 
   SetCaptionFile(showNameInCaption ? Q(sourceFile_) : QString());
   EnableTaggedActions(1, true);
@@ -172,8 +174,9 @@ void TfrmView::FormShow() {
   SetCaptionFile({});
   if (!arguments_.isEmpty() && !arguments_.first().startsWith('$')) {
     loadingAtStart_ = true;
-    if (startScreen_) startScreen_->SetProgressText(Q(frame::Language().Texts().LookupText("#QB.LoadingFile")) + " " +
-                                                 arguments_.first());
+    if (startScreen_)
+      startScreen_->SetProgressText(Q(frame::Language().Texts().LookupText("#QB.LoadingFile")) + " " +
+                                    arguments_.first());
     OpenResultFile(arguments_.first(), true);
     loadingAtStart_ = false;
     if (startScreen_) startScreen_->SetProgressText({});

@@ -1,4 +1,6 @@
 // The main window over real and made-up files, with the message boxes replaced by a recorder.
+#include "app/ui/frm_view.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -7,12 +9,13 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <filesystem>
 
 #include "app/result_readers.h"
-#include "app/ui/frm_view.h"
 #include "app/ui/list_page.h"
 #include "app/ui/vnt_combo_box.h"
+#include "app/ui/vnt_paint_box.h"
 #include "app/viewer_texts.h"
 #include "frame/ui/vnt_messages.h"
 #include "lenex/qb_lenex.h"
@@ -66,12 +69,13 @@ TEST(MainWindow, OpensARealFileIntoTheCompetitionsBox) {
   int withoutMeets = 0;
   for (const std::string& file : files) {
     if (app::OpenResultDocument(file).kind == app::TOpenOutcome::Kind::NoMeets) {
-      // Record lists hold no meet: they are reported and nothing is shown.
+      // Record lists hold no meet: they are reported, and the meet shown before stays.
+      const auto before = view.Document();
       EXPECT_FALSE(view.OpenResultFile(QString::fromStdString(file), true)) << file;
       ASSERT_EQ(recorder.messages.size(), 1u) << file;
       EXPECT_EQ(recorder.messages[0].text, Text('V', 4));
       recorder.messages.clear();
-      ExpectEmpty(view);
+      EXPECT_EQ(view.Document(), before);
       ++withoutMeets;
       continue;
     }
@@ -109,7 +113,7 @@ TEST(MainWindow, OpensARealFileIntoTheCompetitionsBox) {
   ExpectEmpty(view);
 }
 
-TEST(MainWindow, UnreadableFilesAreReportedAndLeaveTheWindowEmpty) {
+TEST(MainWindow, UnreadableFilesAreReportedAndKeepTheMeetShown) {
   testing_support::FreshSettings settings(3);
   testing_support::ScratchDir dir;
   std::string good = dir.Write("two.lef",
@@ -121,31 +125,74 @@ TEST(MainWindow, UnreadableFilesAreReportedAndLeaveTheWindowEmpty) {
   EXPECT_EQ(view.Competitions()->count(), 2);
   EXPECT_FALSE(view.Competitions()->IsReadOnly());
   // Without the name in the caption (a downloaded file).
-  EXPECT_EQ(view.windowTitle().toStdString(), app::CaptionText(frame::ui::ApplicationTitle().toStdString()));
+  const std::string caption = app::CaptionText(frame::ui::ApplicationTitle().toStdString());
+  EXPECT_EQ(view.windowTitle().toStdString(), caption);
   EXPECT_TRUE(view.RecentFiles().Files().empty());
+  view.Competitions()->setCurrentIndex(1);
+  view.CbxCompetitionsChange();
+  const auto document = view.Document();
 
-  std::string broken = dir.Write("broken.lef", "<LENEX version=\"3.0\"><MEETS><MEET name=\"x\"></CLUB></MEETS></LENEX>");
-  EXPECT_FALSE(view.OpenResultFile(QString::fromStdString(broken), true));
-  ASSERT_EQ(recorder.messages.size(), 1u);
-  EXPECT_EQ(recorder.messages[0].kind, TMessageKind::Warning);
-  EXPECT_EQ(recorder.messages[0].text, app::ErrorListMessage(Text('V', 9), view.Document()->GetErrors()));
-  ExpectEmpty(view);
-
+  std::string broken =
+      dir.Write("broken.lef", "<LENEX version=\"3.0\"><MEETS><MEET name=\"x\"></CLUB></MEETS></LENEX>");
   struct Case {
     std::string name, content, message;
   } cases[] = {
+      {"broken.lef", "", app::ErrorListMessage(Text('V', 9), app::OpenResultDocument(broken).document->GetErrors())},
       {"x.dsv", "FORMAT:Wettkampfergebnisliste;7;", Text('V', 32)},
       {"empty.zip", "", Text('V', 32)},
       {"none.lef", "<LENEX version=\"3.0\"><MEETS/></LENEX>", Text('V', 4)},
   };
   for (const Case& c : cases) {
     recorder.messages.clear();
-    EXPECT_FALSE(view.OpenResultFile(QString::fromStdString(dir.Write(c.name, c.content)), true));
+    std::string file = c.name == "broken.lef" ? broken : dir.Write(c.name, c.content);
+    EXPECT_FALSE(view.OpenResultFile(QString::fromStdString(file), true));
     ASSERT_EQ(recorder.messages.size(), 1u) << c.name;
     EXPECT_EQ(recorder.messages[0].text, c.message) << c.name;
     EXPECT_EQ(recorder.messages[0].kind, TMessageKind::Warning);
-    ExpectEmpty(view);
+    // Nothing was closed: the same document, meet, caption and actions.
+    EXPECT_EQ(view.Document(), document) << c.name;
+    EXPECT_EQ(view.Competitions()->count(), 2);
+    EXPECT_EQ(view.CurrentMeet()->GetName(), "C");
+    EXPECT_EQ(view.windowTitle().toStdString(), caption);
+    EXPECT_TRUE(view.Action("ActClose")->isEnabled());
+    EXPECT_TRUE(view.RecentFiles().Files().empty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   }
+  view.CloseDocument();
+  ExpectEmpty(view);
+}
+
+TEST(MainWindow, AnUnreadableFileLeavesARealMeetAndItsListShown) {
+  auto files = testing_support::RealDataFiles("lenex3", {".lxf"});
+  std::string real;
+  for (const std::string& f : files)
+    if (f.find("br-38319") != std::string::npos) real = f;
+  if (real.empty()) GTEST_SKIP() << "no real data";
+  testing_support::FreshSettings settings(3);
+  testing_support::ScratchDir dir;
+  MessageRecorder recorder;
+  TfrmView view({});
+  ASSERT_TRUE(view.OpenResultFile(QString::fromStdString(real), true));
+  QTreeWidget* tree = view.EventsPage()->Tree();
+  QTreeWidgetItem* event = tree->topLevelItem(0)->child(0);
+  if (event->childCount() > 0) event = event->child(0);
+  tree->setCurrentItem(event);
+  testing_support::RunEvents(150);
+  ASSERT_NE(view.CurrentEvent(), nullptr);
+  const int nodes = tree->topLevelItemCount();
+  const QString title = view.windowTitle();
+
+  // A file the program cannot read: a container that is no ZIP archive.
+  std::string unreadable = dir.Write("results.lxf", "this is no archive");
+  EXPECT_FALSE(view.OpenResultFile(QString::fromStdString(unreadable), true));
+  ASSERT_EQ(recorder.messages.size(), 1u);
+  EXPECT_EQ(recorder.messages[0].kind, TMessageKind::Warning);
+  EXPECT_EQ(view.windowTitle(), title);
+  EXPECT_EQ(tree->topLevelItemCount(), nodes);
+  EXPECT_EQ(tree->currentItem(), event);
+  EXPECT_NE(view.CurrentEvent(), nullptr);
+  EXPECT_TRUE(view.EventsPage()->PaintBox()->HasPicture());
+  EXPECT_EQ(view.RecentFiles().Files().front(), app::FullFileName(real));
 }
 
 TEST(MainWindow, AsksToRegisterTheFileTypesOnlyOnce) {
@@ -171,7 +218,8 @@ TEST(MainWindow, OpensTheFileOfTheCommandLineWhenShown) {
   testing_support::FreshSettings settings(3);
   frame::ProgramIni().WriteBool("Files", "AskRegExtension", false);
   testing_support::ScratchDir dir;
-  std::string file = dir.Write("one.lef", "<LENEX version=\"3.0\"><MEETS><MEET name=\"A\" city=\"B\"/></MEETS></LENEX>");
+  std::string file =
+      dir.Write("one.lef", "<LENEX version=\"3.0\"><MEETS><MEET name=\"A\" city=\"B\"/></MEETS></LENEX>");
   MessageRecorder recorder;
   TfrmView view({QString::fromStdString(file)});
   view.FormShow();
