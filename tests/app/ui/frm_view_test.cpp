@@ -6,14 +6,19 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QTreeWidget>
+#include <QWidgetAction>
 #include <filesystem>
 
 #include "app/result_readers.h"
 #include "app/ui/list_page.h"
+#include "app/ui/vantor_screen.h"
 #include "app/ui/vnt_combo_box.h"
 #include "app/ui/vnt_paint_box.h"
 #include "app/viewer_texts.h"
@@ -273,6 +278,64 @@ TEST(MainWindow, KeepsItsLayoutAndFollowsTheLanguage) {
   EXPECT_TRUE(again.findChild<QCheckBox*>("chkTnOnlyValids")->isChecked());
   EXPECT_FALSE(again.findChild<QCheckBox*>("chkEvOnlyValids")->isChecked());
   EXPECT_EQ(again.EventsPage()->Header()->sectionSize(2), 99);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainWindow, ComesBackWithTheSizeItWasClosedWith) {
+  testing_support::FreshSettings settings(3);
+  MessageRecorder recorder;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  // A window as large as the screen was given back 10 pixels smaller at every start.
+  for (const QSize size : {QSize(700, 480), screen.size()}) {
+    {
+      TfrmView view({});
+      view.show();
+      view.setGeometry(QRect(screen.topLeft(), size));
+      view.close();
+    }
+    for (int restart = 0; restart < 2; ++restart) {
+      TfrmView view({});
+      view.show();
+      EXPECT_EQ(view.geometry().size(), size) << "restart " << restart;
+      view.close();
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainWindow, ToolBarButtonsShowTheirHintsAndTheAboutBoxHasAnOkButton) {
+  testing_support::FreshSettings settings(3);
+  MessageRecorder recorder;
+  TfrmView view({});
+  auto* toolBar = view.findChild<QToolBar*>("ToolBar1");
+  ASSERT_NE(toolBar, nullptr);
+  int buttons = 0;
+  for (QAction* action : toolBar->actions()) {
+    if (action->isSeparator() || !action->isVisible() || qobject_cast<QWidgetAction*>(action)) continue;
+    QWidget* button = toolBar->widgetForAction(action);
+    ASSERT_NE(button, nullptr) << action->objectName().toStdString();
+    // The hint of the language file, not the caption.
+    EXPECT_FALSE(action->statusTip().isEmpty()) << action->objectName().toStdString();
+    EXPECT_EQ(button->toolTip(), action->statusTip()) << action->objectName().toStdString();
+    ++buttons;
+  }
+  EXPECT_EQ(buttons, 7);
+  EXPECT_EQ(view.Action("ActLoadFile")->toolTip(), "Open a result file");
+
+  lapscope::ui::TVntFVantorScreen about(&view, lapscope::ui::TVntFVantorScreen::Mode::About);
+  auto* ok = about.findChild<QPushButton*>("BOk");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->text(), "OK");
+  about.show();
+  ok->click();
+  EXPECT_EQ(about.result(), QDialog::Accepted);
+  EXPECT_FALSE(about.isVisible());
 }
 
 }  // namespace
