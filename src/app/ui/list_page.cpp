@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -178,9 +180,19 @@ void TListPage::Connect() {
       header_->resizeSection(section, minimum);
       settingHeader_ = false;
     }
+    // The user's widths are kept from now on, as the list showed them.
+    columnsDragged_ = true;
+    baseWidths_ = SectionWidths();
     Redraw();
   });
   paintBox_->SetHorizontalScrollHandler([this](int left) { AlignHeader(left); });
+  resizeDelay_ = new QTimer(this);
+  resizeDelay_->setSingleShot(true);
+  resizeDelay_->setInterval(kChangeDelayMs);
+  connect(resizeDelay_, &QTimer::timeout, this, [this] {
+    if (ListShown() && !columnsDragged_ && ListWidth() != lastListWidth_) RedrawKeepingScroll();
+  });
+  paintBox_->installEventFilter(this);
 }
 
 bool TListPage::Split() const { return split_->isChecked(); }
@@ -193,6 +205,8 @@ void TListPage::RestoreLayout(const TListPageLayout& layout) {
   for (size_t i = 0; i < layout.sectionWidths.size() && i < design_.columns.size(); ++i)
     header_->resizeSection(static_cast<int>(i), layout.sectionWidths[i]);
   settingHeader_ = false;
+  baseWidths_ = SectionWidths();
+  columnsDragged_ = layout.columnsDragged;
   split_->setChecked(layout.split);
   onlyValids_->setChecked(layout.onlyValids);
 }
@@ -200,7 +214,8 @@ void TListPage::RestoreLayout(const TListPageLayout& layout) {
 TListPageLayout TListPage::CurrentLayout() const {
   TListPageLayout layout;
   layout.treeWidth = splitter_->sizes().value(0);
-  layout.sectionWidths = SectionWidths();
+  layout.sectionWidths = baseWidths_;
+  layout.columnsDragged = columnsDragged_;
   layout.split = Split();
   layout.onlyValids = OnlyValids();
   return layout;
@@ -241,6 +256,8 @@ void TListPage::ApplyListHeader(const app::TListHeader& wanted) {
                         : wanted.lastAlign == app::TListHeader::Align::Right ? Qt::AlignRight
                                                                              : Qt::AlignLeft;
   model->setHeaderData(last, Qt::Horizontal, QVariant::fromValue(align | Qt::AlignVCenter), Qt::TextAlignmentRole);
+  for (size_t i = 0; i < wanted.widths.size() && static_cast<int>(i) < last; ++i)
+    header_->resizeSection(static_cast<int>(i), wanted.widths[i]);
   header_->resizeSection(last, wanted.lastWidth);
   header_->setVisible(wanted.visible);
   settingHeader_ = false;
@@ -249,6 +266,22 @@ void TListPage::ApplyListHeader(const app::TListHeader& wanted) {
 void TListPage::Finish() {
   paintBox_->Finish();
   AlignHeader(0);
+  lastListWidth_ = ListWidth();
+}
+
+int TListPage::ListWidth() const { return paintBox_->ListWidth(); }
+
+void TListPage::RedrawKeepingScroll() {
+  const int down = paintBox_->VerticalPosition();
+  const int sideways = paintBox_->horizontalScrollBar()->value();
+  emit ListWanted(tree_->currentItem());
+  paintBox_->SetVerticalPosition(down);
+  paintBox_->horizontalScrollBar()->setValue(sideways);
+}
+
+bool TListPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == paintBox_ && event->type() == QEvent::Resize) resizeDelay_->start();
+  return QWidget::eventFilter(watched, event);
 }
 
 bool TListPage::ListShown() const { return header_->isVisibleTo(window()); }

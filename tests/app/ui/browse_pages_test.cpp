@@ -17,9 +17,9 @@
 
 namespace {
 
-using testing_support::RunEvents;
 using lapscope::ui::TfrmView;
 using lapscope::ui::TvntPaintBox;
+using testing_support::RunEvents;
 
 // The first node of a tree, depth first, whose payload is of this kind.
 QTreeWidgetItem* FirstOfKind(QTreeWidget* tree, app::TNodeData::Kind kind) {
@@ -145,7 +145,8 @@ TEST(BrowsePages, ARealFileFillsBothTreesAndSelectedNodesDrawTheirLists) {
   RunEvents(50);
   QHeaderView* header = view.EventsPage()->Header();
   header->resizeSection(3, 10);
-  EXPECT_EQ(header->sectionSize(3), 53);
+  // At least the minimum; the list widens it further when its widest time needs more.
+  EXPECT_GE(header->sectionSize(3), 53);
   header->resizeSection(1, 900);  // wider than the box: the list scrolls sideways
   RunEvents(50);
   QScrollBar* sideways = view.EventsPage()->PaintBox()->horizontalScrollBar();
