@@ -155,9 +155,22 @@ void TfrmView::ApplyLanguage() {
                                 {1, language.GetText('S', 16)},
                                 {2, language.GetText('V', 31)},
                                 {4, language.GetText('V', 28)}});
-  // The time and last columns are titled by the lists, which are drawn again in the new language.
-  if (eventsPage_->Tree()->topLevelItemCount() > 0) TrvEventsChange(eventsPage_->Tree()->currentItem());
-  if (participantsPage_->Tree()->topLevelItemCount() > 0) trvClubsChange(participantsPage_->Tree()->currentItem());
+  if (!document_ || !CurrentMeet()) return;
+  // The competitions, trees and lists speak the new language: the box's texts are made again,
+  // the trees filled again and the lists drawn again, the user staying where he was.
+  auto meets = document_->GetMeets();
+  for (int i = 0; i < cbxCompetitions_->count() && i < meets->GetCount(); ++i) {
+    auto meet = meets->GetItem(i);
+    cbxCompetitions_->setItemText(i,
+                                  Q(app::CompetitionItemText(meet->GetName(), meet->GetCity(), meet->GetCourseName())));
+  }
+  const TListPagePlace events = eventsPage_->Place();
+  const TListPagePlace clubs = participantsPage_->Place();
+  FillEventsTree();
+  FillClubsTree();
+  statusBar()->clearMessage();
+  eventsPage_->ReturnTo(events);
+  participantsPage_->ReturnTo(clubs);
 }
 
 bool TfrmView::LoadHelpText(const QString& code, bool report) {

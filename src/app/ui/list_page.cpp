@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include "app/ui/browse_tree_items.h"
@@ -277,6 +278,50 @@ void TListPage::RedrawKeepingScroll() {
   emit ListWanted(tree_->currentItem());
   paintBox_->SetVerticalPosition(down);
   paintBox_->horizontalScrollBar()->setValue(sideways);
+}
+
+namespace {
+std::vector<int> PathOf(QTreeWidgetItem* item) {
+  std::vector<int> path;
+  for (; item; item = item->parent())
+    path.insert(path.begin(),
+                item->parent() ? item->parent()->indexOfChild(item) : item->treeWidget()->indexOfTopLevelItem(item));
+  return path;
+}
+
+QTreeWidgetItem* ItemAt(const QTreeWidget& tree, const std::vector<int>& path) {
+  QTreeWidgetItem* item = nullptr;
+  for (int row : path) {
+    item = item ? item->child(row) : tree.topLevelItem(row);
+    if (!item) return nullptr;
+  }
+  return item;
+}
+}  // namespace
+
+TListPagePlace TListPage::Place() const {
+  TListPagePlace place;
+  place.current = PathOf(tree_->currentItem());
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+    if ((*it)->isExpanded()) place.expanded.push_back(PathOf(*it));
+  place.treeScroll = tree_->verticalScrollBar()->value();
+  place.listDown = paintBox_->VerticalPosition();
+  place.listSideways = paintBox_->horizontalScrollBar()->value();
+  return place;
+}
+
+void TListPage::ReturnTo(const TListPagePlace& place) {
+  {
+    QSignalBlocker quiet(tree_);
+    for (const std::vector<int>& path : place.expanded)
+      if (QTreeWidgetItem* item = ItemAt(*tree_, path)) item->setExpanded(true);
+    if (QTreeWidgetItem* current = place.current.empty() ? nullptr : ItemAt(*tree_, place.current))
+      tree_->setCurrentItem(current);
+  }
+  tree_->verticalScrollBar()->setValue(place.treeScroll);
+  emit ListWanted(tree_->currentItem());
+  paintBox_->SetVerticalPosition(place.listDown);
+  paintBox_->horizontalScrollBar()->setValue(place.listSideways);
 }
 
 bool TListPage::eventFilter(QObject* watched, QEvent* event) {

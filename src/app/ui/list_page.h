@@ -66,6 +66,16 @@ struct TListPageLayout {
   bool onlyValids = false;
 };
 
+// Where the user is on a page: the current node and the open nodes (as paths of row numbers
+// from the top), and the scroll positions of the tree and the list.
+struct TListPagePlace {
+  std::vector<int> current;
+  std::vector<std::vector<int>> expanded;
+  int treeScroll = 0;
+  int listDown = 0;
+  int listSideways = 0;
+};
+
 // The payload of a tree node, or none.
 std::shared_ptr<const app::TNodeData> NodeData(const QTreeWidgetItem* node);
 
@@ -100,6 +110,10 @@ class TListPage : public QWidget {
   int ListWidth() const;
   // Draws the current node's list again where the user is: the list keeps its scroll position.
   void RedrawKeepingScroll();
+  // After the tree was filled again with the same nodes (texts in another language): the same
+  // nodes open and current, the list of the current node drawn again, every scroll position kept.
+  TListPagePlace Place() const;
+  void ReturnTo(const TListPagePlace& place);
 
   // Drawing a list: Clear empties box, header and title; the list is drawn into PaintBox();
   // ApplyListHeader sets what it asked of the header; Finish shows the picture.
