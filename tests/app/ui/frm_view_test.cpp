@@ -16,9 +16,10 @@
 #include <QWidgetAction>
 #include <filesystem>
 
-#include "app/result_readers.h"
+#include "app/ui/frm_view.h"
 #include "app/ui/list_page.h"
 #include "app/ui/vantor_screen.h"
+#include "import/registry/open_result_file.h"
 #include "app/ui/vnt_combo_box.h"
 #include "app/ui/vnt_paint_box.h"
 #include "app/viewer_texts.h"
@@ -73,7 +74,7 @@ TEST(MainWindow, OpensARealFileIntoTheCompetitionsBox) {
   std::string lastShown;
   int withoutMeets = 0;
   for (const std::string& file : files) {
-    if (app::OpenResultDocument(file).kind == app::TOpenOutcome::Kind::NoMeets) {
+    if (imp::OpenResultDocument(file).kind == imp::TOpenOutcome::Kind::NoMeets) {
       // Record lists hold no meet: they are reported, and the meet shown before stays.
       const auto before = view.Document();
       EXPECT_FALSE(view.OpenResultFile(QString::fromStdString(file), true)) << file;
@@ -142,7 +143,7 @@ TEST(MainWindow, UnreadableFilesAreReportedAndKeepTheMeetShown) {
   struct Case {
     std::string name, content, message;
   } cases[] = {
-      {"broken.lef", "", app::ErrorListMessage(Text('V', 9), app::OpenResultDocument(broken).document->GetErrors())},
+      {"broken.lef", "", app::ErrorListMessage(Text('V', 9), imp::OpenResultDocument(broken).document->GetErrors())},
       {"x.dsv", "FORMAT:Wettkampfergebnisliste;7;", Text('V', 32)},
       {"empty.zip", "", Text('V', 32)},
       {"none.lef", "<LENEX version=\"3.0\"><MEETS/></LENEX>", Text('V', 4)},
