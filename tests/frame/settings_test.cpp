@@ -21,11 +21,11 @@ TEST(IniDateTime, ReadsPartialValuesByTheirParts) {
     qb::TDateTime expected;
   } cases[] = {
       {"20090312134501", day + qb::EncodeTime(13, 45, 1, 0)},
-      {"20090312", day},            // no time part
-      {"200903121345", day},        // time part too short
-      {"20090312xx4501", day},      // time part not a number
-      {"20090312256001", day},      // no valid time
-      {"20090332134501", 0},        // no valid date
+      {"20090312", day},        // no time part
+      {"200903121345", day},    // time part too short
+      {"20090312xx4501", day},  // time part not a number
+      {"20090312256001", day},  // no valid time
+      {"20090332134501", 0},    // no valid date
       {"2009031", 0},
       {"", 0},
       {"abcd0312134501", 0},
@@ -159,18 +159,26 @@ TEST(WindowState, PlacesTheFormOnTheScreen) {
     bool sizeable;
     frame::TWindowRect expected;
   } cases[] = {
-      {std::nullopt, true, {760, 390, 400, 300}},                       // centred
+      {std::nullopt, true, {760, 390, 400, 300}},  // centred
       {frame::TWindowState{{100, 50, 800, 600}, S::Normal}, true, {100, 50, 800, 600}},
       {frame::TWindowState{{100, 50, 800, 600}, S::Normal}, false, {100, 50, 400, 300}},
       {frame::TWindowState{{5000, 50, 800, 600}, S::Normal}, true, {1910, 50, 800, 600}},
       {frame::TWindowState{{-300, -20, 800, 600}, S::Normal}, true, {0, 0, 800, 600}},
-      {frame::TWindowState{{10, 10, 5000, 4000}, S::Normal}, true, {10, 10, 1910, 1070}},
+      {frame::TWindowState{{10, 10, 5000, 4000}, S::Normal}, true, {10, 10, 1920, 1080}},
+      // A form as large as the screen comes back as large (no smaller with every start).
+      {frame::TWindowState{{0, 0, 1920, 1080}, S::Normal}, true, {0, 0, 1920, 1080}},
       {frame::TWindowState{{10, 1075, 400, 300}, S::Normal}, false, {760, 390, 400, 300}},  // too low
       {frame::TWindowState{{10, 10, 0, -5}, S::Normal}, true, {10, 10, 400, 300}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(frame::PlaceWindow(c.stored, screen, designed, c.sizeable).rect, c.expected)
         << (c.stored ? frame::WindowStateText(*c.stored) : "none");
+
+  // With a frame of 8 x 30 pixels the client area is limited to what leaves room for the frame.
+  frame::TWindowState large{{0, 0, 1920, 1080}, S::Normal};
+  EXPECT_EQ(frame::PlaceWindow(large, screen, designed, true, 8, 30).rect, (frame::TWindowRect{0, 0, 1912, 1050}));
+  frame::TWindowState fits{{0, 0, 1912, 1050}, S::Normal};
+  EXPECT_EQ(frame::PlaceWindow(fits, screen, designed, true, 8, 30).rect, fits.rect);
 
   // A second screen to the right: the limits count from its origin.
   frame::TWindowState onSecond{{1900, 100, 640, 480}, S::Maximized};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/browse/detail_lines.h"
+#include "app/browse/list_columns.h"
 #include "base/qb_strings.h"
 #include "frame/language/language_manager.h"
 #include "lenex/model/qb_lenex_agegroup_intf.h"
@@ -17,8 +18,46 @@ namespace {
 constexpr int kCounterText[11] = {0, 14, 15, 16, 18, 19, 20, 21, 17, 23, 22};
 constexpr int kCounterOrder[10] = {8, 4, 5, 6, 7, 1, 2, 3, 10, 9};
 
+// Texts with a width are fitted to it (cut ones end in "…").
 void Put(TListPainter& painter, int x, int y, int width, int flags, const std::string& text) {
-  if (!text.empty()) painter.DrawText(x, y, width, flags, text);
+  if (!text.empty()) DrawFittedText(painter, x, y, width, flags, text);
+}
+
+std::string AgeGroupText(const lnx::IQbLenexResult& item) {
+  auto ageGroup = item.GetAgeGroup();
+  return ageGroup ? ageGroup->GetDisplayName(lnx::kAgeGroupNameGenderWhenOther) : std::string();
+}
+
+// The widths the list is drawn with: its widest swim styles, age groups and times measured.
+std::vector<int> FittedWidths(const TListPainter& painter, const TClubsListRequest& request, std::vector<int> widths,
+                              const lnx::IQbLenexResults* results, const lnx::IQbLenexEntries* entries) {
+  TColumnNeed style, ageGroup, time;
+  auto measureStyle = [&](const lnx::IQbLenexEntry& item) {
+    if (auto event = item.GetEvent()) style.Measure(painter, event->GetSwimStyleText(), kDrawLeft);
+  };
+  if (results) {
+    for (const auto& result : *results) {
+      const bool valid = qbsw::IsValidResultStatus(result->GetResultStatus());
+      if (!valid && request.onlyValids) continue;
+      measureStyle(*result);
+      ageGroup.Measure(painter, AgeGroupText(*result), kDrawLeft);
+      time.Measure(painter, result->GetSwimTimeText(), valid ? kDrawBold : kDrawItalic);
+    }
+  } else if (entries) {
+    for (const auto& entry : *entries) {
+      measureStyle(*entry);
+      time.Measure(painter, entry->GetEntryTimeText(), kDrawLeft);
+    }
+  }
+  TColumnFit fit;
+  fit.widths = std::move(widths);
+  fit.needs = {0, style.Get(), ageGroup.Get(), time.Get()};
+  fit.timeColumn = 3;
+  fit.shared[0] = 1;
+  fit.shared[1] = 2;
+  fit.paneWidth = request.paneWidth;
+  fit.shareFreeWidth = request.shareFreeWidth;
+  return FitColumns(fit);
 }
 
 int DrawContact(TListPainter& painter, const lnx::IQbLenexContact& contact, int y) {
@@ -76,9 +115,7 @@ void DrawResults(TListPainter& painter, const TClubsListRequest& request, const 
       Put(painter, cols.Width(0) / 2, y, 0, kDrawCentre, std::to_string(event->GetNumber()));
       Put(painter, cols.Left(1) + 3, y, cols.Width(1) - 6, kDrawLeft, event->GetSwimStyleText());
     }
-    if (auto ageGroup = result->GetAgeGroup())
-      Put(painter, cols.Left(2) + 3, y, cols.Width(2) - 6, kDrawLeft,
-          ageGroup->GetDisplayName(lnx::kAgeGroupNameGenderWhenOther));
+    Put(painter, cols.Left(2) + 3, y, cols.Width(2) - 6, kDrawLeft, AgeGroupText(*result));
     Put(painter, cols.Right(3) - 3, y, 0, kDrawRight | (valid ? kDrawBold : kDrawItalic), result->GetSwimTimeText());
     // Heats and semi-finals rank nothing final: their places are not bold.
     if (round == qbsw::kRoundPre || round == qbsw::kRoundSem)
@@ -174,6 +211,9 @@ TClubsListOutcome DrawClubsList(TListPainter& painter, const TClubsListRequest& 
   outcome.header = HeaderFor(outcome.resultsMode, request.pointTable);
   TColumnEdges cols(request.widths);
   cols.SetWidth(5, outcome.header.lastWidth);
+  cols = TColumnEdges(FittedWidths(painter, request, cols.Widths(), outcome.resultsMode ? results.get() : nullptr,
+                                   outcome.resultsMode ? nullptr : entries.get()));
+  outcome.header.widths = cols.Widths();
   if (outcome.resultsMode)
     DrawResults(painter, request, cols, *results);
   else if (entries)

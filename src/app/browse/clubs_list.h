@@ -12,10 +12,12 @@ namespace app {
 
 struct TClubsListRequest {
   std::shared_ptr<const TNodeData> data;
-  int level = 0;            // of the selected node
-  bool split = false;       // chkTnSplit
-  bool onlyValids = false;  // chkTnOnlyValids
-  std::vector<int> widths;  // the six header sections
+  int level = 0;               // of the selected node
+  bool split = false;          // chkTnSplit
+  bool onlyValids = false;     // chkTnOnlyValids
+  std::vector<int> widths;     // the six header sections
+  int paneWidth = 0;           // the list's visible width (0: unknown), see FitColumns
+  bool shareFreeWidth = true;  // the user has not dragged a column
   bool pointTable = true;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/browse/club_members.h"
+#include "app/browse/club_name.h"
 #include "base/qb_strings.h"
 #include "frame/language/language_manager.h"
 
@@ -75,7 +76,7 @@ TBrowseNodes FillClubsTree(const lnx::IQbLenexMeet& meet, const TFlagMap& flags,
       auto data = std::make_shared<TNodeData>();
       data->kind = Kind::Club;
       data->statistic = std::make_shared<TClubStatistic>(club);
-      TBrowseNode clubNode{club->GetName(), flag >= 0 ? flag : kIconClub, data, {}};
+      TBrowseNode clubNode{ClubDisplayName(*club), flag >= 0 ? flag : kIconClub, data, {}};
       AddClubMembers(*club, clubNode, *data->statistic, *group.data->statistic, counter);
       group.children.push_back(std::move(clubNode));
     }

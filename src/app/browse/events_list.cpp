@@ -1,6 +1,8 @@
 #include "app/browse/events_list.h"
 
+#include "app/browse/club_name.h"
 #include "app/browse/detail_lines.h"
+#include "app/browse/list_columns.h"
 #include "base/qb_strings.h"
 #include "frame/language/language_manager.h"
 #include "lenex/model/qb_lenex_agegroup_intf.h"
@@ -10,8 +12,45 @@
 namespace app {
 
 namespace {
+// Texts with a width are fitted to it (cut ones end in "…").
 void Put(TListPainter& painter, int x, int y, int width, int flags, const std::string& text) {
-  if (!text.empty()) painter.DrawText(x, y, width, flags, text);
+  if (!text.empty()) DrawFittedText(painter, x, y, width, flags, text);
+}
+
+std::string ClubText(const lnx::IQbLenexEntry& item) {
+  auto club = item.GetClub();
+  return club ? ClubDisplayName(*club) : std::string();
+}
+
+int TimeFlags(bool resultsMode, bool valid) { return resultsMode ? (valid ? kDrawBold : kDrawItalic) : kDrawLeft; }
+
+// The widths the list is drawn with: its widest names, clubs and times measured.
+std::vector<int> FittedWidths(const TListPainter& painter, const TEventsListRequest& request, std::vector<int> widths,
+                              const lnx::IQbLenexResults* results, const lnx::IQbLenexEntries* entries, bool mixed) {
+  TColumnNeed name, club, time;
+  auto measure = [&](const lnx::IQbLenexEntry& item, const std::string& timeText, int timeFlags) {
+    name.Measure(painter, item.GetName(mixed), kDrawLeft);
+    club.Measure(painter, ClubText(item), kDrawLeft);
+    time.Measure(painter, timeText, timeFlags);
+  };
+  if (results) {
+    for (const auto& result : *results) {
+      const bool valid = qbsw::IsValidResultStatus(result->GetResultStatus());
+      if (request.onlyValids && !valid) continue;
+      measure(*result, result->GetSwimTimeText(), TimeFlags(true, valid));
+    }
+  } else if (entries) {
+    for (const auto& entry : *entries) measure(*entry, entry->GetEntryTimeText(), TimeFlags(false, true));
+  }
+  TColumnFit fit;
+  fit.widths = std::move(widths);
+  fit.needs = {0, name.Get(), club.Get(), time.Get()};
+  fit.timeColumn = 3;
+  fit.shared[0] = 1;
+  fit.shared[1] = 2;
+  fit.paneWidth = request.paneWidth;
+  fit.shareFreeWidth = request.shareFreeWidth;
+  return FitColumns(fit);
 }
 
 bool AgeGroupsClaimResults(const lnx::IQbLenexEvent& event) {
@@ -35,8 +74,8 @@ void DrawResults(TListPainter& painter, const TEventsListRequest& request, const
     Put(painter, cols.Width(0) / 2, y, 0, kDrawCentre, result->GetPlaceText());
     const int highlight = i == request.foundRow ? kDrawHighlight : 0;
     Put(painter, cols.Left(1) + 3, y, cols.Width(1) - 6, highlight, result->GetName(mixed));
-    if (auto club = result->GetClub()) Put(painter, cols.Left(2) + 3, y, cols.Width(2) - 6, kDrawLeft, club->GetName());
-    Put(painter, cols.Right(3) - 3, y, 0, kDrawRight | (valid ? kDrawBold : kDrawItalic), result->GetSwimTimeText());
+    Put(painter, cols.Left(2) + 3, y, cols.Width(2) - 6, kDrawLeft, ClubText(*result));
+    Put(painter, cols.Right(3) - 3, y, 0, kDrawRight | TimeFlags(true, valid), result->GetSwimTimeText());
     Put(painter, cols.Right(4) + 5, y, 0, kDrawLeft, result->GetComment());
     if (result->GetPoints() > 0)
       Put(painter, (cols.Left(4) + cols.Right(4)) / 2 - 2, y, 0, kDrawCentre, std::to_string(result->GetPoints()));
@@ -56,7 +95,7 @@ void DrawEntries(TListPainter& painter, const TEventsListRequest& request, const
     ++i;
     const int highlight = i == request.foundRow ? kDrawHighlight : 0;
     Put(painter, cols.Left(1) + 3, y, cols.Width(1) - 6, highlight, entry->GetName(mixed));
-    if (auto club = entry->GetClub()) Put(painter, cols.Left(2) + 3, y, cols.Width(2) - 6, kDrawLeft, club->GetName());
+    Put(painter, cols.Left(2) + 3, y, cols.Width(2) - 6, kDrawLeft, ClubText(*entry));
     Put(painter, cols.Right(3) - 3, y, 0, kDrawRight, entry->GetEntryTimeText());
     auto heat = entry->GetHeat();
     if (heat && heat->GetNumber() > 0)
@@ -123,6 +162,9 @@ TEventsListOutcome DrawEventsList(TListPainter& painter, const TEventsListReques
     header.lastWidth = 70;
   }
   cols.SetWidth(4, header.lastWidth);
+  cols = TColumnEdges(FittedWidths(painter, request, cols.Widths(), outcome.resultsMode ? results.get() : nullptr,
+                                   outcome.resultsMode ? nullptr : entries.get(), mixed));
+  header.widths = cols.Widths();
   header.visible = count > 0;
 
   if (outcome.resultsMode && results)

@@ -16,8 +16,10 @@ struct TEventsListRequest {
   bool split = false;                                     // chkEvSplit
   bool onlyValids = false;                                // chkEvOnlyValids
   int foundRow = -1;
-  std::vector<int> widths;  // the five header sections
-  bool pointTable = true;   // the meet gives a point table
+  std::vector<int> widths;     // the five header sections
+  int paneWidth = 0;           // the list's visible width (0: unknown), see FitColumns
+  bool shareFreeWidth = true;  // the user has not dragged a column
+  bool pointTable = true;      // the meet gives a point table
 };
 
 struct TEventsListOutcome {

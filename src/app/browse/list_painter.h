@@ -25,7 +25,15 @@ class TListPainter {
   virtual ~TListPainter() = default;
   // width > 0 clips the text to that width; 0 draws it whole.
   virtual void DrawText(int x, int y, int width, int flags, const std::string& text) = 0;
+  // A text shortened to fit its column (see DrawFittedText): shown is drawn as DrawText does;
+  // whole is the text it stands for, which a surface with tool tips shows over it.
+  virtual void DrawShortenedText(int x, int y, int width, int flags, const std::string& shown,
+                                 const std::string& /*whole*/) {
+    DrawText(x, y, width, flags, shown);
+  }
   virtual void DrawLine(int x1, int y1, int x2, int y2, int penWidth) = 0;
+  // The width of a text in the list's font with the style of flags (bold, italic).
+  virtual int TextWidth(const std::string& text, int flags) const = 0;
 };
 
 // Column edges of a list header: left(0) = 0, left(k + 1) = left(k) + width(k), right(k) = left(k + 1).
@@ -49,11 +57,13 @@ class TColumnEdges {
   std::vector<int> widths_;
 };
 
-// What a list wants of its header after drawing: visibility, the time column's title and the
-// last column's title, alignment and width.
+// What a list wants of its header after drawing: visibility, the column widths, the time
+// column's title and the last column's title, alignment and width.
 struct TListHeader {
   enum class Align { Left, Centre, Right };
   bool visible = false;
+  // The widths of every column as the list was drawn (see FitColumns).
+  std::vector<int> widths;
   std::string timeTitle;
   std::string lastTitle;
   Align lastAlign = Align::Left;

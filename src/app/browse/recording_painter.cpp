@@ -12,6 +12,19 @@ void TRecordingPainter::DrawText(int x, int y, int width, int flags, const std::
   items_.push_back(std::move(item));
 }
 
+void TRecordingPainter::DrawShortenedText(int x, int y, int width, int flags, const std::string& shown,
+                                          const std::string& whole) {
+  DrawText(x, y, width, flags, shown);
+  items_.back().whole = whole;
+}
+
+int TRecordingPainter::TextWidth(const std::string& text, int flags) const {
+  int points = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++points;
+  return points * (charWidth_ > 0 && (flags & kDrawBold) ? charWidth_ + 1 : charWidth_);
+}
+
 void TRecordingPainter::DrawLine(int x1, int y1, int x2, int y2, int penWidth) {
   TPaintItem item;
   item.line = true;

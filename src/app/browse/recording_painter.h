@@ -12,13 +12,20 @@ struct TPaintItem {
   bool line = false;
   int x = 0, y = 0, width = 0, flags = 0;
   std::string text;
+  std::string whole;   // a shortened text: the text it stands for
   int x2 = 0, y2 = 0;  // lines: the end point; width is the pen width
 };
 
+// Texts measure charWidth per code point (bold ones one more); with 0 every text measures 0,
+// so nothing is ever cut.
 class TRecordingPainter : public TListPainter {
  public:
+  explicit TRecordingPainter(int charWidth = 0) : charWidth_(charWidth) {}
   void DrawText(int x, int y, int width, int flags, const std::string& text) override;
+  void DrawShortenedText(int x, int y, int width, int flags, const std::string& shown,
+                         const std::string& whole) override;
   void DrawLine(int x1, int y1, int x2, int y2, int penWidth) override;
+  int TextWidth(const std::string& text, int flags) const override;
 
   const std::vector<TPaintItem>& Items() const { return items_; }
   // The text items in drawing order.
@@ -34,6 +41,7 @@ class TRecordingPainter : public TListPainter {
 
  private:
   std::vector<TPaintItem> items_;
+  int charWidth_;
 };
 
 class TCountingPainter : public TListPainter {
@@ -43,6 +51,8 @@ class TCountingPainter : public TListPainter {
     chars += text.size();
   }
   void DrawLine(int, int, int, int, int) override { ++lines; }
+  // About the list font's average: enough for the benchmarks to fit columns as the window does.
+  int TextWidth(const std::string& text, int) const override { return 6 * static_cast<int>(text.size()); }
   long texts = 0, lines = 0;
   size_t chars = 0;
 };

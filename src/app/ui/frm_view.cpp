@@ -208,10 +208,12 @@ void TfrmView::FormCreate() {
   pgcMain_->setCurrentIndex(frame::settings::StartPageIndex(layout_.activePage, pgcMain_->count() - 1));
   eventsPage_->RestoreLayout({layout_.eventsTreeWidth,
                               {layout_.eventsHeader.begin(), layout_.eventsHeader.end()},
+                              layout_.eventsColumnsDragged,
                               layout_.eventsSplit,
                               layout_.eventsOnlyValids});
   participantsPage_->RestoreLayout({layout_.clubsTreeWidth,
                                     {layout_.clubsHeader.begin(), layout_.clubsHeader.end()},
+                                    layout_.clubsColumnsDragged,
                                     layout_.clubsSplit,
                                     layout_.clubsOnlyValids});
   recentFiles_.Load(ini);
@@ -237,11 +239,13 @@ void TfrmView::FormDestroy() {
   TListPageLayout events = eventsPage_->CurrentLayout();
   if (events.treeWidth > 0) layout.eventsTreeWidth = events.treeWidth;
   std::copy_n(events.sectionWidths.begin(), layout.eventsHeader.size(), layout.eventsHeader.begin());
+  layout.eventsColumnsDragged = events.columnsDragged;
   layout.eventsSplit = events.split;
   layout.eventsOnlyValids = events.onlyValids;
   TListPageLayout clubs = participantsPage_->CurrentLayout();
   if (clubs.treeWidth > 0) layout.clubsTreeWidth = clubs.treeWidth;
   std::copy_n(clubs.sectionWidths.begin(), layout.clubsHeader.size(), layout.clubsHeader.begin());
+  layout.clubsColumnsDragged = clubs.columnsDragged;
   layout.clubsSplit = clubs.split;
   layout.clubsOnlyValids = clubs.onlyValids;
   frame::settings::WriteMainLayout(ini, layout);

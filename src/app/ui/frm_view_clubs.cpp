@@ -32,7 +32,9 @@ void TfrmView::trvClubsChange(QTreeWidgetItem* node) {
     request.level = NodeLevel(node);
     request.split = participantsPage_->Split();
     request.onlyValids = participantsPage_->OnlyValids();
-    request.widths = participantsPage_->SectionWidths();
+    request.widths = participantsPage_->BaseWidths();
+    request.paneWidth = participantsPage_->ListWidth();
+    request.shareFreeWidth = !participantsPage_->ColumnsDragged();
     auto meet = CurrentMeet();
     request.pointTable = meet && meet->GetPointTable();
     app::TClubsListOutcome outcome = app::DrawClubsList(*participantsPage_->PaintBox(), request);

@@ -45,7 +45,9 @@ void TfrmView::TrvEventsChange(QTreeWidgetItem* node) {
     request.split = eventsPage_->Split();
     request.onlyValids = eventsPage_->OnlyValids();
     request.foundRow = foundRow_;
-    request.widths = eventsPage_->SectionWidths();
+    request.widths = eventsPage_->BaseWidths();
+    request.paneWidth = eventsPage_->ListWidth();
+    request.shareFreeWidth = !eventsPage_->ColumnsDragged();
     auto meet = CurrentMeet();
     request.pointTable = meet && meet->GetPointTable();
     outcome = app::DrawEventsList(*eventsPage_->PaintBox(), request);

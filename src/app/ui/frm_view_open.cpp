@@ -52,23 +52,26 @@ frame::ui::TMessageAnswer TfrmView::Say(frame::ui::TMessageKind kind, const QStr
 
 bool TfrmView::OpenResultFile(const QString& fileName, bool showNameInCaption) {
   frame::ui::TBusyCursor busy;
-  CloseDocument();
   const std::string file = fileName.toStdString();
+  // The meet shown stays until the new file has been read: a file that cannot be shown closes
+  // nothing.
   imp::TOpenOutcome outcome = imp::OpenResultDocument(file);
   if (outcome.kind == imp::TOpenOutcome::Kind::Unsupported) {
     Say(TMessageKind::Warning, Q(frame::Language().GetText('V', 32)));
     return false;
   }
-  sourceFile_ = app::FullFileName(file);
-  document_ = outcome.document;
   if (outcome.kind == imp::TOpenOutcome::Kind::Errors) {
-    Say(TMessageKind::Warning, Q(app::ErrorListMessage(frame::Language().GetText('V', 9), document_->GetErrors())));
+    Say(TMessageKind::Warning,
+        Q(app::ErrorListMessage(frame::Language().GetText('V', 9), outcome.document->GetErrors())));
     return false;
   }
   if (outcome.kind == imp::TOpenOutcome::Kind::NoMeets) {
     Say(TMessageKind::Warning, Q(frame::Language().GetText('V', 4)));
     return false;
   }
+  CloseDocument();
+  sourceFile_ = app::FullFileName(file);
+  document_ = outcome.document;
 
   SetCaptionFile(showNameInCaption ? Q(sourceFile_) : QString());
   EnableTaggedActions(1, true);
@@ -154,9 +157,22 @@ void TfrmView::ApplyLanguage() {
                                 {1, language.GetText('S', 16)},
                                 {2, language.GetText('V', 31)},
                                 {4, language.GetText('V', 28)}});
-  // The time and last columns are titled by the lists, which are drawn again in the new language.
-  if (eventsPage_->Tree()->topLevelItemCount() > 0) TrvEventsChange(eventsPage_->Tree()->currentItem());
-  if (participantsPage_->Tree()->topLevelItemCount() > 0) trvClubsChange(participantsPage_->Tree()->currentItem());
+  if (!document_ || !CurrentMeet()) return;
+  // The competitions, trees and lists speak the new language: the box's texts are made again,
+  // the trees filled again and the lists drawn again, the user staying where he was.
+  auto meets = document_->GetMeets();
+  for (int i = 0; i < cbxCompetitions_->count() && i < meets->GetCount(); ++i) {
+    auto meet = meets->GetItem(i);
+    cbxCompetitions_->setItemText(i,
+                                  Q(app::CompetitionItemText(meet->GetName(), meet->GetCity(), meet->GetCourseName())));
+  }
+  const TListPagePlace events = eventsPage_->Place();
+  const TListPagePlace clubs = participantsPage_->Place();
+  FillEventsTree();
+  FillClubsTree();
+  statusBar()->clearMessage();
+  eventsPage_->ReturnTo(events);
+  participantsPage_->ReturnTo(clubs);
 }
 
 bool TfrmView::LoadHelpText(const QString& code, bool report) {

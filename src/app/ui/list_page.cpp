@@ -5,10 +5,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include "app/ui/browse_tree_items.h"
@@ -178,9 +181,19 @@ void TListPage::Connect() {
       header_->resizeSection(section, minimum);
       settingHeader_ = false;
     }
+    // The user's widths are kept from now on, as the list showed them.
+    columnsDragged_ = true;
+    baseWidths_ = SectionWidths();
     Redraw();
   });
   paintBox_->SetHorizontalScrollHandler([this](int left) { AlignHeader(left); });
+  resizeDelay_ = new QTimer(this);
+  resizeDelay_->setSingleShot(true);
+  resizeDelay_->setInterval(kChangeDelayMs);
+  connect(resizeDelay_, &QTimer::timeout, this, [this] {
+    if (ListShown() && !columnsDragged_ && ListWidth() != lastListWidth_) RedrawKeepingScroll();
+  });
+  paintBox_->installEventFilter(this);
 }
 
 bool TListPage::Split() const { return split_->isChecked(); }
@@ -193,6 +206,8 @@ void TListPage::RestoreLayout(const TListPageLayout& layout) {
   for (size_t i = 0; i < layout.sectionWidths.size() && i < design_.columns.size(); ++i)
     header_->resizeSection(static_cast<int>(i), layout.sectionWidths[i]);
   settingHeader_ = false;
+  baseWidths_ = SectionWidths();
+  columnsDragged_ = layout.columnsDragged;
   split_->setChecked(layout.split);
   onlyValids_->setChecked(layout.onlyValids);
 }
@@ -200,7 +215,8 @@ void TListPage::RestoreLayout(const TListPageLayout& layout) {
 TListPageLayout TListPage::CurrentLayout() const {
   TListPageLayout layout;
   layout.treeWidth = splitter_->sizes().value(0);
-  layout.sectionWidths = SectionWidths();
+  layout.sectionWidths = baseWidths_;
+  layout.columnsDragged = columnsDragged_;
   layout.split = Split();
   layout.onlyValids = OnlyValids();
   return layout;
@@ -241,6 +257,8 @@ void TListPage::ApplyListHeader(const app::TListHeader& wanted) {
                         : wanted.lastAlign == app::TListHeader::Align::Right ? Qt::AlignRight
                                                                              : Qt::AlignLeft;
   model->setHeaderData(last, Qt::Horizontal, QVariant::fromValue(align | Qt::AlignVCenter), Qt::TextAlignmentRole);
+  for (size_t i = 0; i < wanted.widths.size() && static_cast<int>(i) < last; ++i)
+    header_->resizeSection(static_cast<int>(i), wanted.widths[i]);
   header_->resizeSection(last, wanted.lastWidth);
   header_->setVisible(wanted.visible);
   settingHeader_ = false;
@@ -249,6 +267,66 @@ void TListPage::ApplyListHeader(const app::TListHeader& wanted) {
 void TListPage::Finish() {
   paintBox_->Finish();
   AlignHeader(0);
+  lastListWidth_ = ListWidth();
+}
+
+int TListPage::ListWidth() const { return paintBox_->ListWidth(); }
+
+void TListPage::RedrawKeepingScroll() {
+  const int down = paintBox_->VerticalPosition();
+  const int sideways = paintBox_->horizontalScrollBar()->value();
+  emit ListWanted(tree_->currentItem());
+  paintBox_->SetVerticalPosition(down);
+  paintBox_->horizontalScrollBar()->setValue(sideways);
+}
+
+namespace {
+std::vector<int> PathOf(QTreeWidgetItem* item) {
+  std::vector<int> path;
+  for (; item; item = item->parent())
+    path.insert(path.begin(),
+                item->parent() ? item->parent()->indexOfChild(item) : item->treeWidget()->indexOfTopLevelItem(item));
+  return path;
+}
+
+QTreeWidgetItem* ItemAt(const QTreeWidget& tree, const std::vector<int>& path) {
+  QTreeWidgetItem* item = nullptr;
+  for (int row : path) {
+    item = item ? item->child(row) : tree.topLevelItem(row);
+    if (!item) return nullptr;
+  }
+  return item;
+}
+}  // namespace
+
+TListPagePlace TListPage::Place() const {
+  TListPagePlace place;
+  place.current = PathOf(tree_->currentItem());
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+    if ((*it)->isExpanded()) place.expanded.push_back(PathOf(*it));
+  place.treeScroll = tree_->verticalScrollBar()->value();
+  place.listDown = paintBox_->VerticalPosition();
+  place.listSideways = paintBox_->horizontalScrollBar()->value();
+  return place;
+}
+
+void TListPage::ReturnTo(const TListPagePlace& place) {
+  {
+    QSignalBlocker quiet(tree_);
+    for (const std::vector<int>& path : place.expanded)
+      if (QTreeWidgetItem* item = ItemAt(*tree_, path)) item->setExpanded(true);
+    if (QTreeWidgetItem* current = place.current.empty() ? nullptr : ItemAt(*tree_, place.current))
+      tree_->setCurrentItem(current);
+  }
+  tree_->verticalScrollBar()->setValue(place.treeScroll);
+  emit ListWanted(tree_->currentItem());
+  paintBox_->SetVerticalPosition(place.listDown);
+  paintBox_->horizontalScrollBar()->setValue(place.listSideways);
+}
+
+bool TListPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == paintBox_ && event->type() == QEvent::Resize) resizeDelay_->start();
+  return QWidget::eventFilter(watched, event);
 }
 
 bool TListPage::ListShown() const { return header_->isVisibleTo(window()); }

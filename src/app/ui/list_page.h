@@ -59,9 +59,21 @@ const TListPageDesign& ParticipantsPageDesign();
 // What the main window stores of a page.
 struct TListPageLayout {
   int treeWidth = 300;  // 0 when the user closed the tree's pane
+  // The widths the lists start from (see app::FitColumns): as stored or as the user dragged them.
   std::vector<int> sectionWidths;
+  bool columnsDragged = false;  // the lists no longer share the free width out
   bool split = false;
   bool onlyValids = false;
+};
+
+// Where the user is on a page: the current node and the open nodes (as paths of row numbers
+// from the top), and the scroll positions of the tree and the list.
+struct TListPagePlace {
+  std::vector<int> current;
+  std::vector<std::vector<int>> expanded;
+  int treeScroll = 0;
+  int listDown = 0;
+  int listSideways = 0;
 };
 
 // The payload of a tree node, or none.
@@ -89,8 +101,19 @@ class TListPage : public QWidget {
   // Replaces the tree's nodes without asking for a list; icons come from the image list.
   void FillTree(const app::TBrowseNodes& nodes, const std::vector<QPixmap>& images);
   void SetColumnTitle(int column, const QString& title);
-  // The current widths of the header's sections, as the list drawing reads them.
+  // The current widths of the header's sections: those the shown list was drawn with.
   std::vector<int> SectionWidths() const;
+  // What a list is drawn from: the widths it starts from, whether it may share out the free
+  // width, and the width of the pane.
+  const std::vector<int>& BaseWidths() const { return baseWidths_; }
+  bool ColumnsDragged() const { return columnsDragged_; }
+  int ListWidth() const;
+  // Draws the current node's list again where the user is: the list keeps its scroll position.
+  void RedrawKeepingScroll();
+  // After the tree was filled again with the same nodes (texts in another language): the same
+  // nodes open and current, the list of the current node drawn again, every scroll position kept.
+  TListPagePlace Place() const;
+  void ReturnTo(const TListPagePlace& place);
 
   // Drawing a list: Clear empties box, header and title; the list is drawn into PaintBox();
   // ApplyListHeader sets what it asked of the header; Finish shows the picture.
@@ -113,6 +136,7 @@ class TListPage : public QWidget {
   void Redraw();
   // Keeps the header's sections over the picture's columns when the box scrolls sideways.
   void AlignHeader(int imageLeft);
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   const TListPageDesign& design_;
   QSplitter* splitter_ = nullptr;
@@ -126,6 +150,12 @@ class TListPage : public QWidget {
   QTimer* changeDelay_ = nullptr;
   // While the page sets its own header sections, their resize asks for no list.
   bool settingHeader_ = false;
+  std::vector<int> baseWidths_;
+  bool columnsDragged_ = false;
+  // A change of the pane's width draws the list again (its columns share the new width) after
+  // this delay, once the user has stopped resizing.
+  QTimer* resizeDelay_ = nullptr;
+  int lastListWidth_ = -1;
 };
 
 }  // namespace lapscope::ui

@@ -1,10 +1,12 @@
 #include "app/ui/vantor_screen.h"
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -83,6 +85,15 @@ TVntFVantorScreen::TVntFVantorScreen(QWidget* parent, Mode mode) : QDialog(paren
   layout->addWidget(product);
   layout->addWidget(build);
   layout->addWidget(lblProgress_);
+  if (mode == Mode::About) {
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
+    ok->setObjectName("BOk");
+    ok->setText("OK");
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+  }
   setStyleSheet("TVntFVantorScreen { background: white; border: 1px solid #005caa; }");
 
   timer_ = new QTimer(this);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolTip>
 #include <algorithm>
 
@@ -105,13 +106,36 @@ void TvntPaintBox::Grow(int right, int bottom) {
   extentHeight_ = std::max(extentHeight_, bottom);
 }
 
-void TvntPaintBox::DrawText(int x, int y, int width, int flags, const std::string& text) {
-  QPainter& p = Canvas();
+QFont TvntPaintBox::FontFor(int flags) const {
   QFont f = font();
   f.setBold(flags & app::kDrawBold);
   f.setItalic(flags & app::kDrawItalic);
-  p.setFont(f);
+  return f;
+}
+
+int TvntPaintBox::TextWidth(const std::string& text, int flags) const {
+  return QFontMetrics(FontFor(flags)).horizontalAdvance(QString::fromStdString(text));
+}
+
+int TvntPaintBox::ListWidth() const {
+  return std::max(0, width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+}
+
+void TvntPaintBox::DrawText(int x, int y, int width, int flags, const std::string& text) {
   const QString s = QString::fromStdString(text);
+  QRect box = DrawItem(x, y, width, flags, s);
+  if (width > 0 && QFontMetrics(FontFor(flags)).horizontalAdvance(s) > width) recordingClipped_.push_back({box, s});
+}
+
+void TvntPaintBox::DrawShortenedText(int x, int y, int width, int flags, const std::string& shown,
+                                     const std::string& whole) {
+  QRect box = DrawItem(x, y, width, flags, QString::fromStdString(shown));
+  recordingClipped_.push_back({box, QString::fromStdString(whole)});
+}
+
+QRect TvntPaintBox::DrawItem(int x, int y, int width, int flags, const QString& s) {
+  QPainter& p = Canvas();
+  p.setFont(FontFor(flags));
   const QFontMetrics metrics = p.fontMetrics();
   const int textWidth = metrics.horizontalAdvance(s);
   const int textHeight = metrics.height();
@@ -129,7 +153,7 @@ void TvntPaintBox::DrawText(int x, int y, int width, int flags, const std::strin
     p.drawText(0, metrics.ascent(), s);
     p.restore();
     Grow(left + textHeight, y + textWidth);
-    return;
+    return QRect(left, y, textHeight, textWidth);
   }
   QRect box(left, y, drawn + 1, textHeight + 1);
   if (flags & app::kDrawHighlight) {
@@ -146,8 +170,8 @@ void TvntPaintBox::DrawText(int x, int y, int width, int flags, const std::strin
     bottom += 1;
   }
   p.restore();
-  if (width > 0 && textWidth > width) recordingClipped_.push_back({box, s});
   Grow(left + drawn, bottom);
+  return box;
 }
 
 void TvntPaintBox::DrawLine(int x1, int y1, int x2, int y2, int penWidth) {

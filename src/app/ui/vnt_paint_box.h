@@ -1,7 +1,7 @@
 // TvntPaintBox: a scrolling box that shows one picture, recorded from the list painter's calls.
 // Drawing goes to a recording canvas created on the first call after Clear; Finish turns the
-// recording into the shown picture, sized to the extents of what was drawn. Names clipped by
-// their column show their full text as a tool tip.
+// recording into the shown picture, sized to the extents of what was drawn. Texts clipped or
+// shortened to their column show their whole text as a tool tip.
 #pragma once
 
 #include <QPicture>
@@ -25,7 +25,13 @@ class TvntPaintBox : public QScrollArea, public app::TListPainter {
   // Drops the shown picture and any recording.
   void Clear();
   void DrawText(int x, int y, int width, int flags, const std::string& text) override;
+  void DrawShortenedText(int x, int y, int width, int flags, const std::string& shown,
+                         const std::string& whole) override;
   void DrawLine(int x1, int y1, int x2, int y2, int penWidth) override;
+  int TextWidth(const std::string& text, int flags) const override;
+  // The width the lists may fill without scrolling sideways: the visible width, less a vertical
+  // scroll bar whether one is shown or not (so the width does not change with the list's length).
+  int ListWidth() const;
   // Scrolls to the top left and shows the recording (or the given picture); with nothing
   // recorded the image becomes 1 x 1.
   void Finish(const QPicture* picture = nullptr);
@@ -59,6 +65,9 @@ class TvntPaintBox : public QScrollArea, public app::TListPainter {
     QString text;
   };
   QPainter& Canvas();
+  QFont FontFor(int flags) const;
+  // Draws one text item; answers its box (clipped to width when width > 0).
+  QRect DrawItem(int x, int y, int width, int flags, const QString& text);
   void Grow(int right, int bottom);
 
   TImage* image_ = nullptr;

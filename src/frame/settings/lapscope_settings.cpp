@@ -16,6 +16,8 @@ TMainLayout ReadMainLayout(const TVntIniFile& ini, int findDialogLeft, int findD
     l.eventsHeader[i] = ini.ReadInteger(kMain, kEventsHeaderPrefix + std::to_string(i), l.eventsHeader[i]);
   for (size_t i = 0; i < l.clubsHeader.size(); ++i)
     l.clubsHeader[i] = ini.ReadInteger(kMain, kClubsHeaderPrefix + std::to_string(i), l.clubsHeader[i]);
+  l.eventsColumnsDragged = ini.ReadBool(kMain, kEventsColumnsDragged, false);
+  l.clubsColumnsDragged = ini.ReadBool(kMain, kClubsColumnsDragged, false);
   l.eventsSplit = ini.ReadBool(kMain, kEventsSplit, false);
   l.eventsOnlyValids = ini.ReadBool(kMain, kEventsOnlyValids, false);
   l.clubsSplit = ini.ReadBool(kMain, kClubsSplit, false);
@@ -34,6 +36,8 @@ void WriteMainLayout(TVntIniFile& ini, const TMainLayout& l) {
     ini.WriteInteger(kMain, kEventsHeaderPrefix + std::to_string(i), l.eventsHeader[i]);
   for (size_t i = 0; i < l.clubsHeader.size(); ++i)
     ini.WriteInteger(kMain, kClubsHeaderPrefix + std::to_string(i), l.clubsHeader[i]);
+  ini.WriteBool(kMain, kEventsColumnsDragged, l.eventsColumnsDragged);
+  ini.WriteBool(kMain, kClubsColumnsDragged, l.clubsColumnsDragged);
   ini.WriteBool(kMain, kEventsSplit, l.eventsSplit);
   ini.WriteBool(kMain, kEventsOnlyValids, l.eventsOnlyValids);
   ini.WriteBool(kMain, kClubsSplit, l.clubsSplit);

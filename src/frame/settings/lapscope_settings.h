@@ -19,6 +19,9 @@ inline constexpr const char* kEventsTreeWidth = "trvEvents";
 inline constexpr const char* kClubsTreeWidth = "trvClubs";
 inline constexpr const char* kEventsHeaderPrefix = "hcEvents";  // + section index 0..4
 inline constexpr const char* kClubsHeaderPrefix = "hcClubs";    // + section index 0..5
+// Whether the user has dragged a column of the list: its stored widths are then kept as they are.
+inline constexpr const char* kEventsColumnsDragged = "hcEventsDragged";
+inline constexpr const char* kClubsColumnsDragged = "hcClubsDragged";
 inline constexpr const char* kEventsSplit = "evSplit";
 inline constexpr const char* kEventsOnlyValids = "evOnlyValids";
 inline constexpr const char* kClubsSplit = "tnSplit";
@@ -45,12 +48,14 @@ inline constexpr int kHelpPage = 2;
 struct TMainLayout {
   int findDialogLeft = 0;
   int findDialogTop = 0;
-  std::string openPath;          // folder of the last opened file, with trailing delimiter
-  int activePage = kHelpPage;    // stored value; see StartPageIndex
+  std::string openPath;        // folder of the last opened file, with trailing delimiter
+  int activePage = kHelpPage;  // stored value; see StartPageIndex
   int eventsTreeWidth = 300;
   int clubsTreeWidth = 300;
   std::array<int, 5> eventsHeader{36, 143, 143, 53, 50};
   std::array<int, 6> clubsHeader{45, 110, 110, 60, 40, 70};
+  bool eventsColumnsDragged = false;
+  bool clubsColumnsDragged = false;
   bool eventsSplit = false;
   bool eventsOnlyValids = false;
   bool clubsSplit = false;

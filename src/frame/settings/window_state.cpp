@@ -20,8 +20,7 @@ std::optional<TWindowState> ParseWindowState(std::string_view text) {
 }
 
 std::string WindowStateText(const TWindowState& s) {
-  return qb::Format("%d,%d,%d,%d,%d", s.rect.left, s.rect.top, s.rect.width, s.rect.height,
-                    static_cast<int>(s.state));
+  return qb::Format("%d,%d,%d,%d,%d", s.rect.left, s.rect.top, s.rect.width, s.rect.height, static_cast<int>(s.state));
 }
 
 std::optional<TWindowState> ReadWindowState(const TVntIniFile& userStore, std::string_view formName) {
@@ -39,7 +38,7 @@ TWindowRect Centred(const TWindowRect& screen, int width, int height) {
 }  // namespace
 
 TWindowState PlaceWindow(const std::optional<TWindowState>& stored, const TWindowRect& screen,
-                         const TWindowRect& designed, bool sizeable) {
+                         const TWindowRect& designed, bool sizeable, int frameWidth, int frameHeight) {
   TWindowState placed;
   if (!stored) {
     placed.rect = Centred(screen, designed.width, designed.height);
@@ -50,13 +49,15 @@ TWindowState PlaceWindow(const std::optional<TWindowState>& stored, const TWindo
   int width = designed.width, height = designed.height;
   if (sizeable) {
     // A width or height below 1 is no size at all; the designed one is kept then.
-    if (stored->rect.width > 0) width = std::min(stored->rect.width, std::max(screen.width - 10, 1));
-    if (stored->rect.height > 0) height = std::min(stored->rect.height, std::max(screen.height - 10, 1));
+    // The stored size is the client area; the frame comes on top of it.
+    if (stored->rect.width > 0) width = std::min(stored->rect.width, std::max(screen.width - frameWidth, 1));
+    if (stored->rect.height > 0) height = std::min(stored->rect.height, std::max(screen.height - frameHeight, 1));
   }
   int left = std::clamp(stored->rect.left - screen.left, 0, maxLeft);
   int top = std::clamp(stored->rect.top - screen.top, 0, maxTop);
   bool outside = left > screen.width - 10 || left + width < 10 || top > screen.height - 30 || top + height < 10;
-  placed.rect = outside ? Centred(screen, width, height) : TWindowRect{screen.left + left, screen.top + top, width, height};
+  placed.rect =
+      outside ? Centred(screen, width, height) : TWindowRect{screen.left + left, screen.top + top, width, height};
   placed.state = stored->state;
   return placed;
 }

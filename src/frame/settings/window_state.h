@@ -34,9 +34,11 @@ void WriteWindowState(TVntIniFile& userStore, std::string_view formName, const T
 // Where a form opens. screen is the available screen area; designed is the form's own rectangle
 // (its size is kept for forms that are not sizeable). Without a stored state the form is centred.
 // Otherwise left is limited to 0 .. screen width - 10 and top to 0 .. screen height - 10 (relative
-// to the screen's origin); a sizeable form takes the stored width and height, each limited to the
-// screen size - 10. A form that still lies outside the screen is centred.
+// to the screen's origin); a sizeable form takes the stored width and height, each limited so that
+// the form with its frame (frameWidth, frameHeight: what the frame adds to the stored client size)
+// fits the screen. So a stored size that fits comes back as it was. A form that still lies outside
+// the screen is centred.
 TWindowState PlaceWindow(const std::optional<TWindowState>& stored, const TWindowRect& screen,
-                         const TWindowRect& designed, bool sizeable);
+                         const TWindowRect& designed, bool sizeable, int frameWidth = 0, int frameHeight = 0);
 
 }  // namespace frame

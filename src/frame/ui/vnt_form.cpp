@@ -43,7 +43,9 @@ void TVntForm::Loaded() {
   Translate();
   const std::string& folder = Language().ExportFolder();
   if (!folder.empty() && !classChain_.empty() && ExportFormFile(form_, classChain_.back(), folder))
-    ShowMessage(form_, TMessageKind::Plain, QString::fromStdString(classChain_.back() + "\n" + Language().Texts().LookupText("#QB.FormTextsSaved")));
+    ShowMessage(
+        form_, TMessageKind::Plain,
+        QString::fromStdString(classChain_.back() + "\n" + Language().Texts().LookupText("#QB.FormTextsSaved")));
   if (restoreState_) RestoreWindowState();
 }
 
@@ -56,7 +58,10 @@ void TVntForm::RestoreWindowState() {
   if (!screen) return;
   std::optional<TWindowState> stored = ReadWindowState(UserStore(), form_->objectName().toStdString());
   QRect designed(form_->pos(), form_->size());
-  TWindowState placed = PlaceWindow(stored, ToRect(screen->availableGeometry()), ToRect(designed), sizeable_);
+  // What the window manager's frame adds to the client area (nothing before the first show).
+  const QSize frame = form_->frameGeometry().size() - form_->geometry().size();
+  TWindowState placed = PlaceWindow(stored, ToRect(screen->availableGeometry()), ToRect(designed), sizeable_,
+                                    std::max(frame.width(), 0), std::max(frame.height(), 0));
   form_->setGeometry(placed.rect.left, placed.rect.top, placed.rect.width, placed.rect.height);
   if (placed.state == TWindowShowState::Maximized)
     form_->setWindowState(form_->windowState() | Qt::WindowMaximized);
@@ -88,8 +93,8 @@ void TVntForm::TranslateAllForms() {
 
 bool TVntForm::eventFilter(QObject* watched, QEvent* event) {
   // A window the user minimises is hidden by the window system: that is no closing.
-  if (watched == form_ && (event->type() == QEvent::Close || event->type() == QEvent::Hide) &&
-      !event->spontaneous() && form_->isWindow())
+  if (watched == form_ && (event->type() == QEvent::Close || event->type() == QEvent::Hide) && !event->spontaneous() &&
+      form_->isWindow())
     SaveWindowState();
   return QObject::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/browse/club_name.h"
 #include "base/qb_strings.h"
 #include "frame/language/language_manager.h"
 #include "swim/qbsw_codes.h"
@@ -18,7 +19,7 @@ constexpr int kEntriesBySwimStyle = lnx::kEntriesBySwimStyle;
 
 std::string ClubName(const IQbLenexEntry& item) {
   auto club = item.GetClub();
-  return club ? club->GetName() : std::string();
+  return club ? app::ClubDisplayName(*club) : std::string();
 }
 
 void AppendEntryRow(std::string& text, const IQbLenexEntry& entry, bool withGender, bool relay) {

@@ -1,6 +1,8 @@
 // The events tree and the participants tree as the core builds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/browse/clubs_tree.h"
 #include "app/browse/events_tree.h"
 #include "frame/language/language_manager.h"
@@ -131,4 +133,19 @@ TEST(ClubsTree, CompareSortsAthletesBeforeRelaysOnTheMemberLevelOnly) {
   // Ordinal: upper-case codes before "other".
   app::TBrowseNode upper{"ZIM", 7, nullptr, {}}, lower{"other", 7, nullptr, {}};
   EXPECT_LT(app::TrvClubsCompare(upper, lower, 0), 0);
+}
+
+TEST(ClubsTree, AClubWithoutNameShowsItsShortNameElseItsCode) {
+  auto m = ReadMeet("",
+                    "<CLUBS>"
+                    "<CLUB name=\"\" shortname=\"FRO\" code=\"FRO\"/>"
+                    "<CLUB name=\" \" shortname=\"\" code=\"ISL\"/>"
+                    "<CLUB name=\"Bern\" shortname=\"BE\" code=\"SCB\"/>"
+                    "</CLUBS>");
+  app::TBrowseNodes tree = app::FillClubsTree(*m.meet, FlagsAsInTheWindow());
+  std::vector<std::string> clubs;
+  for (const app::TBrowseNode& group : tree)
+    for (const app::TBrowseNode& club : group.children) clubs.push_back(club.text);
+  std::sort(clubs.begin(), clubs.end());
+  EXPECT_EQ(clubs, (std::vector<std::string>{"Bern", "FRO", "ISL"}));
 }

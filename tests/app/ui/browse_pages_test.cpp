@@ -8,18 +8,23 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
+#include "app/browse/clubs_tree.h"
+#include "app/browse/events_tree.h"
 #include "app/ui/frm_view.h"
 #include "app/ui/list_page.h"
+#include "app/ui/vnt_combo_box.h"
 #include "app/ui/vnt_paint_box.h"
 #include "frame/language/language_manager.h"
+#include "frame/language/swim_text_bridge.h"
 #include "frame/ui/vnt_messages.h"
+#include "swim/qbsw_language.h"
 #include "ui_test_support.h"
 
 namespace {
 
-using testing_support::RunEvents;
 using lapscope::ui::TfrmView;
 using lapscope::ui::TvntPaintBox;
+using testing_support::RunEvents;
 
 // The first node of a tree, depth first, whose payload is of this kind.
 QTreeWidgetItem* FirstOfKind(QTreeWidget* tree, app::TNodeData::Kind kind) {
@@ -145,7 +150,8 @@ TEST(BrowsePages, ARealFileFillsBothTreesAndSelectedNodesDrawTheirLists) {
   RunEvents(50);
   QHeaderView* header = view.EventsPage()->Header();
   header->resizeSection(3, 10);
-  EXPECT_EQ(header->sectionSize(3), 53);
+  // At least the minimum; the list widens it further when its widest time needs more.
+  EXPECT_GE(header->sectionSize(3), 53);
   header->resizeSection(1, 900);  // wider than the box: the list scrolls sideways
   RunEvents(50);
   QScrollBar* sideways = view.EventsPage()->PaintBox()->horizontalScrollBar();
@@ -160,4 +166,111 @@ TEST(BrowsePages, ARealFileFillsBothTreesAndSelectedNodesDrawTheirLists) {
   EXPECT_TRUE(view.EventsPage()->Title()->text().isEmpty());
   EXPECT_EQ(view.CurrentEvent(), nullptr);
   EXPECT_FALSE(view.EventsPage()->Header()->isVisibleTo(&view));
+}
+
+namespace {
+
+// The texts of a Qt tree and of the core's nodes, depth first.
+void CollectTexts(const QTreeWidgetItem* item, std::vector<std::string>& texts) {
+  texts.push_back(item->text(0).toStdString());
+  for (int i = 0; i < item->childCount(); ++i) CollectTexts(item->child(i), texts);
+}
+std::vector<std::string> TreeTexts(const QTreeWidget* tree) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) CollectTexts(tree->topLevelItem(i), texts);
+  return texts;
+}
+void CollectTexts(const app::TBrowseNodes& nodes, std::vector<std::string>& texts) {
+  for (const app::TBrowseNode& node : nodes) {
+    texts.push_back(node.text);
+    CollectTexts(node.children, texts);
+  }
+}
+std::vector<std::string> NodeTexts(const app::TBrowseNodes& nodes) {
+  std::vector<std::string> texts;
+  CollectTexts(nodes, texts);
+  return texts;
+}
+
+}  // namespace
+
+TEST(BrowsePages, AnotherLanguageRebuildsTreesAndListsWhereTheUserIs) {
+  auto files = testing_support::RealDataFiles("lenex3", {".lxf"});
+  std::string file;
+  for (const std::string& f : files)
+    if (f.find("br-38319") != std::string::npos) file = f;
+  if (file.empty()) GTEST_SKIP() << "no real data";
+  testing_support::FreshSettings settings(3);  // English
+  // The swim value texts follow the language, as the viewer connects them at start.
+  frame::ConnectSwimValueTexts();
+  struct SwimTextsBack {
+    ~SwimTextsBack() {
+      qbsw::TQbSwLanguage::SetTextSource(nullptr);
+      qbsw::TQbSwLanguage::ResetInstance();
+    }
+  } swimTextsBack;
+  struct NoMessages {
+    frame::ui::TMessageFunction previous = frame::ui::SetMessageFunction(
+        [](QWidget*, frame::ui::TMessageKind, const QString&) { return frame::ui::TMessageAnswer::No; });
+    ~NoMessages() { frame::ui::SetMessageFunction(previous); }
+  } noMessages;
+  TfrmView view({});
+  view.resize(900, 500);
+  view.show();
+  ASSERT_TRUE(view.OpenResultFile(QString::fromStdString(file), true));
+  QTreeWidget* events = view.EventsPage()->Tree();
+  QTreeWidgetItem* event = events->topLevelItem(0)->child(0);
+  ASSERT_GT(event->childCount(), 0);
+  QTreeWidgetItem* ageGroup = event->child(0);
+  events->setCurrentItem(ageGroup);
+  RunEvents(150);
+  view.findChild<QCheckBox*>("chkEvOnlyValids")->click();
+  TvntPaintBox* box = view.EventsPage()->PaintBox();
+  RunEvents(50);
+  ASSERT_GT(box->verticalScrollBar()->maximum(), 30);
+  box->SetVerticalPosition(30);
+  const QString englishTitle = view.EventsPage()->Title()->text();
+  const QString englishCourse = view.Competitions()->itemText(0);
+  const std::vector<std::string> englishEvents = TreeTexts(events);
+  QTreeWidget* clubs = view.ParticipantsPage()->Tree();
+  QTreeWidgetItem* athlete = FirstOfKind(clubs, app::TNodeData::Kind::Athlete);
+  ASSERT_NE(athlete, nullptr);
+  clubs->setCurrentItem(athlete);
+  RunEvents(150);
+
+  frame::Language().SetScreenLanguage(1, true);  // German
+
+  // Every node is the one the core builds in German, and the events' texts did change.
+  auto meet = view.CurrentMeet();
+  EXPECT_EQ(TreeTexts(events), NodeTexts(app::FillEventsTree(*meet, nullptr)));
+  EXPECT_EQ(TreeTexts(clubs), NodeTexts(app::FillClubsTree(*meet, view.FlagMap(), nullptr)));
+  const std::vector<std::string> germanEvents = TreeTexts(events);
+  ASSERT_EQ(germanEvents.size(), englishEvents.size());
+  int changed = 0;
+  for (size_t i = 0; i < germanEvents.size(); ++i) changed += germanEvents[i] != englishEvents[i];
+  EXPECT_GT(changed, static_cast<int>(germanEvents.size()) / 2);
+  EXPECT_NE(view.Competitions()->itemText(0), englishCourse);
+  // The same node, its list titled in German, the same scroll position and check boxes.
+  QTreeWidgetItem* current = events->currentItem();
+  ASSERT_NE(current, nullptr);
+  ASSERT_NE(current->parent(), nullptr);
+  EXPECT_EQ(events->indexOfTopLevelItem(current->parent()->parent()), 0);
+  EXPECT_EQ(current->parent()->indexOfChild(current), 0);
+  EXPECT_TRUE(current->parent()->isExpanded());
+  EXPECT_EQ(view.EventsPage()->Title()->text(), current->parent()->text(0) + ", " + current->text(0));
+  EXPECT_NE(view.EventsPage()->Title()->text(), englishTitle);
+  EXPECT_EQ(view.EventsPage()->Header()->model()->headerData(3, Qt::Horizontal).toString().toStdString(),
+            frame::Language().GetText('V', 11));
+  EXPECT_EQ(box->VerticalPosition(), 30);
+  EXPECT_TRUE(view.findChild<QCheckBox*>("chkEvOnlyValids")->isChecked());
+  ASSERT_NE(clubs->currentItem(), nullptr);
+  EXPECT_EQ(lapscope::ui::NodeData(clubs->currentItem())->kind, app::TNodeData::Kind::Athlete);
+  EXPECT_EQ(view.ParticipantsPage()->Title()->text(), clubs->currentItem()->text(0));
+  EXPECT_NE(view.CurrentAthlete(), nullptr);
+
+  // And back: the English texts again.
+  frame::Language().SetScreenLanguage(3, true);
+  EXPECT_EQ(TreeTexts(events), englishEvents);
+  EXPECT_EQ(view.EventsPage()->Title()->text(), englishTitle);
+  view.hide();
 }

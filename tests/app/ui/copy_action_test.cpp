@@ -14,8 +14,8 @@
 
 namespace {
 
-using testing_support::RunEvents;
 using lapscope::ui::TfrmView;
+using testing_support::RunEvents;
 
 // The first node, depth first, whose text starts with the given text.
 QTreeWidgetItem* FindNode(QTreeWidget* tree, const QString& start) {

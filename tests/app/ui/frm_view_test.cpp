@@ -1,18 +1,27 @@
 // The main window over real and made-up files, with the message boxes replaced by a recorder.
+#include "app/ui/frm_view.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QWidgetAction>
 #include <filesystem>
 
 #include "app/ui/frm_view.h"
 #include "app/ui/list_page.h"
+#include "app/ui/vantor_screen.h"
 #include "import/registry/open_result_file.h"
 #include "app/ui/vnt_combo_box.h"
+#include "app/ui/vnt_paint_box.h"
 #include "app/viewer_texts.h"
 #include "frame/ui/vnt_messages.h"
 #include "lenex/qb_lenex.h"
@@ -66,12 +75,13 @@ TEST(MainWindow, OpensARealFileIntoTheCompetitionsBox) {
   int withoutMeets = 0;
   for (const std::string& file : files) {
     if (imp::OpenResultDocument(file).kind == imp::TOpenOutcome::Kind::NoMeets) {
-      // Record lists hold no meet: they are reported and nothing is shown.
+      // Record lists hold no meet: they are reported, and the meet shown before stays.
+      const auto before = view.Document();
       EXPECT_FALSE(view.OpenResultFile(QString::fromStdString(file), true)) << file;
       ASSERT_EQ(recorder.messages.size(), 1u) << file;
       EXPECT_EQ(recorder.messages[0].text, Text('V', 4));
       recorder.messages.clear();
-      ExpectEmpty(view);
+      EXPECT_EQ(view.Document(), before);
       ++withoutMeets;
       continue;
     }
@@ -110,7 +120,7 @@ TEST(MainWindow, OpensARealFileIntoTheCompetitionsBox) {
   ExpectEmpty(view);
 }
 
-TEST(MainWindow, UnreadableFilesAreReportedAndLeaveTheWindowEmpty) {
+TEST(MainWindow, UnreadableFilesAreReportedAndKeepTheMeetShown) {
   testing_support::FreshSettings settings(3);
   testing_support::ScratchDir dir;
   std::string good = dir.Write("two.lef",
@@ -122,31 +132,74 @@ TEST(MainWindow, UnreadableFilesAreReportedAndLeaveTheWindowEmpty) {
   EXPECT_EQ(view.Competitions()->count(), 2);
   EXPECT_FALSE(view.Competitions()->IsReadOnly());
   // Without the name in the caption (a downloaded file).
-  EXPECT_EQ(view.windowTitle().toStdString(), app::CaptionText(frame::ui::ApplicationTitle().toStdString()));
+  const std::string caption = app::CaptionText(frame::ui::ApplicationTitle().toStdString());
+  EXPECT_EQ(view.windowTitle().toStdString(), caption);
   EXPECT_TRUE(view.RecentFiles().Files().empty());
+  view.Competitions()->setCurrentIndex(1);
+  view.CbxCompetitionsChange();
+  const auto document = view.Document();
 
-  std::string broken = dir.Write("broken.lef", "<LENEX version=\"3.0\"><MEETS><MEET name=\"x\"></CLUB></MEETS></LENEX>");
-  EXPECT_FALSE(view.OpenResultFile(QString::fromStdString(broken), true));
-  ASSERT_EQ(recorder.messages.size(), 1u);
-  EXPECT_EQ(recorder.messages[0].kind, TMessageKind::Warning);
-  EXPECT_EQ(recorder.messages[0].text, app::ErrorListMessage(Text('V', 9), view.Document()->GetErrors()));
-  ExpectEmpty(view);
-
+  std::string broken =
+      dir.Write("broken.lef", "<LENEX version=\"3.0\"><MEETS><MEET name=\"x\"></CLUB></MEETS></LENEX>");
   struct Case {
     std::string name, content, message;
   } cases[] = {
+      {"broken.lef", "", app::ErrorListMessage(Text('V', 9), imp::OpenResultDocument(broken).document->GetErrors())},
       {"x.dsv", "FORMAT:Wettkampfergebnisliste;7;", Text('V', 32)},
       {"empty.zip", "", Text('V', 32)},
       {"none.lef", "<LENEX version=\"3.0\"><MEETS/></LENEX>", Text('V', 4)},
   };
   for (const Case& c : cases) {
     recorder.messages.clear();
-    EXPECT_FALSE(view.OpenResultFile(QString::fromStdString(dir.Write(c.name, c.content)), true));
+    std::string file = c.name == "broken.lef" ? broken : dir.Write(c.name, c.content);
+    EXPECT_FALSE(view.OpenResultFile(QString::fromStdString(file), true));
     ASSERT_EQ(recorder.messages.size(), 1u) << c.name;
     EXPECT_EQ(recorder.messages[0].text, c.message) << c.name;
     EXPECT_EQ(recorder.messages[0].kind, TMessageKind::Warning);
-    ExpectEmpty(view);
+    // Nothing was closed: the same document, meet, caption and actions.
+    EXPECT_EQ(view.Document(), document) << c.name;
+    EXPECT_EQ(view.Competitions()->count(), 2);
+    EXPECT_EQ(view.CurrentMeet()->GetName(), "C");
+    EXPECT_EQ(view.windowTitle().toStdString(), caption);
+    EXPECT_TRUE(view.Action("ActClose")->isEnabled());
+    EXPECT_TRUE(view.RecentFiles().Files().empty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   }
+  view.CloseDocument();
+  ExpectEmpty(view);
+}
+
+TEST(MainWindow, AnUnreadableFileLeavesARealMeetAndItsListShown) {
+  auto files = testing_support::RealDataFiles("lenex3", {".lxf"});
+  std::string real;
+  for (const std::string& f : files)
+    if (f.find("br-38319") != std::string::npos) real = f;
+  if (real.empty()) GTEST_SKIP() << "no real data";
+  testing_support::FreshSettings settings(3);
+  testing_support::ScratchDir dir;
+  MessageRecorder recorder;
+  TfrmView view({});
+  ASSERT_TRUE(view.OpenResultFile(QString::fromStdString(real), true));
+  QTreeWidget* tree = view.EventsPage()->Tree();
+  QTreeWidgetItem* event = tree->topLevelItem(0)->child(0);
+  if (event->childCount() > 0) event = event->child(0);
+  tree->setCurrentItem(event);
+  testing_support::RunEvents(150);
+  ASSERT_NE(view.CurrentEvent(), nullptr);
+  const int nodes = tree->topLevelItemCount();
+  const QString title = view.windowTitle();
+
+  // A file the program cannot read: a container that is no ZIP archive.
+  std::string unreadable = dir.Write("results.lxf", "this is no archive");
+  EXPECT_FALSE(view.OpenResultFile(QString::fromStdString(unreadable), true));
+  ASSERT_EQ(recorder.messages.size(), 1u);
+  EXPECT_EQ(recorder.messages[0].kind, TMessageKind::Warning);
+  EXPECT_EQ(view.windowTitle(), title);
+  EXPECT_EQ(tree->topLevelItemCount(), nodes);
+  EXPECT_EQ(tree->currentItem(), event);
+  EXPECT_NE(view.CurrentEvent(), nullptr);
+  EXPECT_TRUE(view.EventsPage()->PaintBox()->HasPicture());
+  EXPECT_EQ(view.RecentFiles().Files().front(), app::FullFileName(real));
 }
 
 TEST(MainWindow, AsksToRegisterTheFileTypesOnlyOnce) {
@@ -172,7 +225,8 @@ TEST(MainWindow, OpensTheFileOfTheCommandLineWhenShown) {
   testing_support::FreshSettings settings(3);
   frame::ProgramIni().WriteBool("Files", "AskRegExtension", false);
   testing_support::ScratchDir dir;
-  std::string file = dir.Write("one.lef", "<LENEX version=\"3.0\"><MEETS><MEET name=\"A\" city=\"B\"/></MEETS></LENEX>");
+  std::string file =
+      dir.Write("one.lef", "<LENEX version=\"3.0\"><MEETS><MEET name=\"A\" city=\"B\"/></MEETS></LENEX>");
   MessageRecorder recorder;
   TfrmView view({QString::fromStdString(file)});
   view.FormShow();
@@ -226,6 +280,64 @@ TEST(MainWindow, KeepsItsLayoutAndFollowsTheLanguage) {
   EXPECT_TRUE(again.findChild<QCheckBox*>("chkTnOnlyValids")->isChecked());
   EXPECT_FALSE(again.findChild<QCheckBox*>("chkEvOnlyValids")->isChecked());
   EXPECT_EQ(again.EventsPage()->Header()->sectionSize(2), 99);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainWindow, ComesBackWithTheSizeItWasClosedWith) {
+  testing_support::FreshSettings settings(3);
+  MessageRecorder recorder;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  // A window as large as the screen was given back 10 pixels smaller at every start.
+  for (const QSize size : {QSize(700, 480), screen.size()}) {
+    {
+      TfrmView view({});
+      view.show();
+      view.setGeometry(QRect(screen.topLeft(), size));
+      view.close();
+    }
+    for (int restart = 0; restart < 2; ++restart) {
+      TfrmView view({});
+      view.show();
+      EXPECT_EQ(view.geometry().size(), size) << "restart " << restart;
+      view.close();
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainWindow, ToolBarButtonsShowTheirHintsAndTheAboutBoxHasAnOkButton) {
+  testing_support::FreshSettings settings(3);
+  MessageRecorder recorder;
+  TfrmView view({});
+  auto* toolBar = view.findChild<QToolBar*>("ToolBar1");
+  ASSERT_NE(toolBar, nullptr);
+  int buttons = 0;
+  for (QAction* action : toolBar->actions()) {
+    if (action->isSeparator() || !action->isVisible() || qobject_cast<QWidgetAction*>(action)) continue;
+    QWidget* button = toolBar->widgetForAction(action);
+    ASSERT_NE(button, nullptr) << action->objectName().toStdString();
+    // The hint of the language file, not the caption.
+    EXPECT_FALSE(action->statusTip().isEmpty()) << action->objectName().toStdString();
+    EXPECT_EQ(button->toolTip(), action->statusTip()) << action->objectName().toStdString();
+    ++buttons;
+  }
+  EXPECT_EQ(buttons, 7);
+  EXPECT_EQ(view.Action("ActLoadFile")->toolTip(), "Open a result file");
+
+  lapscope::ui::TVntFVantorScreen about(&view, lapscope::ui::TVntFVantorScreen::Mode::About);
+  auto* ok = about.findChild<QPushButton*>("BOk");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->text(), "OK");
+  about.show();
+  ok->click();
+  EXPECT_EQ(about.result(), QDialog::Accepted);
+  EXPECT_FALSE(about.isVisible());
 }
 
 }  // namespace

@@ -1,18 +1,19 @@
 // The list page of the main window on its own: when it asks for a list, its header's limits
 // and what it keeps of its layout.
+#include "app/ui/list_page.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include "app/ui/list_page.h"
 #include "ui_test_support.h"
 
 namespace {
 
-using testing_support::RunEvents;
 using lapscope::ui::TListPage;
+using testing_support::RunEvents;
 
 app::TBrowseNodes TwoNodes() {
   app::TBrowseNodes nodes(2);
@@ -62,7 +63,7 @@ TEST(ListPage, RestoresItsLayoutWithoutAskingAndGivesItBack) {
   QObject::connect(&page, &TListPage::ListWanted, [&asked] { ++asked; });
   page.resize(800, 400);
   // A stored width below a column's minimum is kept as stored.
-  page.RestoreLayout({250, {45, 110, 111, 20, 40, 70}, true, false});
+  page.RestoreLayout({250, {45, 110, 111, 20, 40, 70}, false, true, false});
   EXPECT_EQ(asked, 0);
   lapscope::ui::TListPageLayout back = page.CurrentLayout();
   EXPECT_EQ(back.sectionWidths, (std::vector<int>{45, 110, 111, 20, 40, 70}));
