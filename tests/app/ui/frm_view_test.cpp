@@ -131,10 +131,16 @@ TEST(MainWindow, UnreadableFilesAreReportedAndLeaveTheWindowEmpty) {
   EXPECT_EQ(recorder.messages[0].text, app::ErrorListMessage(Text('V', 9), view.Document()->GetErrors()));
   ExpectEmpty(view);
 
+  recorder.messages.clear();
+  EXPECT_FALSE(view.OpenResultFile(QString::fromStdString(dir.Write("x.dsv", "no list at all")), true));
+  ASSERT_EQ(recorder.messages.size(), 1u);
+  EXPECT_EQ(recorder.messages[0].text, app::ErrorListMessage(Text('V', 9), view.Document()->GetErrors()));
+  ExpectEmpty(view);
+
   struct Case {
     std::string name, content, message;
   } cases[] = {
-      {"x.dsv", "FORMAT:Wettkampfergebnisliste;7;", Text('V', 32)},
+      {"x.pdf", "%PDF", Text('V', 32)},
       {"empty.zip", "", Text('V', 32)},
       {"none.lef", "<LENEX version=\"3.0\"><MEETS/></LENEX>", Text('V', 4)},
   };
