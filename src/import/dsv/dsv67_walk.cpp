@@ -141,21 +141,14 @@ void TDsv67Walk::OnPersonResult(std::string_view fields) {
   TLnxObject& person =
       meet_.PersonLookup(club, Field(fields, 6), Field(fields, 7), Field(fields, 9), Field(fields, 10));
   TLnxObject& result = meet_.NewResult(person, *event);
-  const int rank = FieldInt(fields, 4, 0);
-  TDsvMeet::SetResultFields(result, rank > 0 ? rank : -1, Field(fields, 5), SwimTimeOfText(Field(fields, 14)));
-  if (int cat = CatOf(*event, Field(fields, 3)); cat > 0) result.SetDataInt(kCid, cat);
-  if (std::string remark = Field(fields, 15); !remark.empty()) result.SetData(kComment, remark);
+  SetResultValues(result, *event, fields, 14);
   personResults_[key] = &result;
 }
 
 void TDsv67Walk::OnPersonSplit(std::string_view fields) {
   auto found = personResults_.find(ResultKey(Field(fields, 1), Field(fields, 2), Field(fields, 3)));
   if (found == personResults_.end()) return;
-  TLnxObject* event = EventOf(fields, 2);
-  const int distance = FieldInt(fields, 4, 0);
-  const std::int64_t time = SwimTimeOfText(Field(fields, 5));
-  if (distance <= 0 || time <= 0 || (event && distance >= GetSwimStyle(*event).GetTotalDistance())) return;
-  TDsvMeet::AddSplit(*found->second, distance, time);
+  AddSplitBeforeEnd(*found->second, EventOf(fields, 2), FieldInt(fields, 4, 0), Field(fields, 5));
 }
 
 void TDsv67Walk::OnPersonReaction(std::string_view fields) {
@@ -174,10 +167,7 @@ void TDsv67Walk::OnRelayResult(std::string_view fields) {
   TRelayResult& entry = relayResults_[key];
   entry.relay = &meet_.NewRelay(club, std::max(FieldInt(fields, 6, 1), 1));
   entry.result = &meet_.NewResult(*entry.relay, *event);
-  const int rank = FieldInt(fields, 4, 0);
-  TDsvMeet::SetResultFields(*entry.result, rank > 0 ? rank : -1, Field(fields, 5), SwimTimeOfText(Field(fields, 10)));
-  if (int cat = CatOf(*event, Field(fields, 3)); cat > 0) entry.result->SetDataInt(kCid, cat);
-  if (std::string remark = Field(fields, 11); !remark.empty()) entry.result->SetData(kComment, remark);
+  SetResultValues(*entry.result, *event, fields, 10);
   relayOrder_.push_back(key);
 }
 
@@ -198,11 +188,21 @@ void TDsv67Walk::OnRelaySwimmer(std::string_view fields) {
 void TDsv67Walk::OnRelaySplit(std::string_view fields) {
   auto found = relayResults_.find(ResultKey(Field(fields, 1), Field(fields, 2), Field(fields, 3)));
   if (found == relayResults_.end()) return;
-  TLnxObject* event = EventOf(fields, 2);
-  const int distance = FieldInt(fields, 5, 0);
-  const std::int64_t time = SwimTimeOfText(Field(fields, 6));
-  if (distance <= 0 || time <= 0 || (event && distance >= GetSwimStyle(*event).GetTotalDistance())) return;
-  TDsvMeet::AddSplit(*found->second.result, distance, time);
+  AddSplitBeforeEnd(*found->second.result, EventOf(fields, 2), FieldInt(fields, 5, 0), Field(fields, 6));
+}
+
+void TDsv67Walk::SetResultValues(TLnxObject& result, const TLnxObject& event, std::string_view fields,
+                                 int timeField) const {
+  const int rank = FieldInt(fields, 4, 0);
+  TDsvMeet::SetResultFields(result, rank > 0 ? rank : -1, Field(fields, 5), SwimTimeOfText(Field(fields, timeField)));
+  if (int cat = CatOf(event, Field(fields, 3)); cat > 0) result.SetDataInt(kCid, cat);
+  if (std::string remark = Field(fields, timeField + 1); !remark.empty()) result.SetData(kComment, remark);
+}
+
+void TDsv67Walk::AddSplitBeforeEnd(TLnxObject& result, const TLnxObject* event, int distance, std::string_view time) {
+  const std::int64_t packed = SwimTimeOfText(time);
+  if (distance <= 0 || packed <= 0 || (event && distance >= GetSwimStyle(*event).GetTotalDistance())) return;
+  TDsvMeet::AddSplit(result, distance, packed);
 }
 
 void TDsv67Walk::FinishRelays() {

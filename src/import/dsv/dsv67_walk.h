@@ -40,6 +40,12 @@ class TDsv67Walk {
   void OnRelaySwimmer(std::string_view fields);
   void OnRelaySplit(std::string_view fields);
   void FinishRelays();
+  // Rank (field 4), status word (5), age group (3), the time and the remark after it.
+  void SetResultValues(legacy::TLnxObject& result, const legacy::TLnxObject& event, std::string_view fields,
+                       int timeField) const;
+  // A split from the start, stored when it lies before the full distance (the result time).
+  static void AddSplitBeforeEnd(legacy::TLnxObject& result, const legacy::TLnxObject* event, int distance,
+                                std::string_view time);
 
   legacy::TLnxObject* EventOf(std::string_view fields, int numberField) const;
   // The result key: swimmer or relay id, event number and round letter.

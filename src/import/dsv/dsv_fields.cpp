@@ -47,6 +47,21 @@ int FieldInt(std::string_view fields, int n, int fallback) {
   return qb::TryParseInt(Field(fields, n), value) ? value : fallback;
 }
 
+std::vector<std::string> SplitWords(std::string_view text, std::string_view separators) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text) {
+    if (separators.find(c) == std::string_view::npos) {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
 double ReadAmount(std::string_view text) {
   double value = 0;
   return qb::TryParseFloat(qb::ReplaceAll(qb::TrimView(text), ",", "."), value) ? value : -1;

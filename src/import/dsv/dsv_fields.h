@@ -16,6 +16,8 @@ std::string FieldRange(std::string_view fields, int first, int last);
 std::vector<std::string_view> SplitFields(std::string_view fields);
 // The field as a number; fallback when it is not one.
 int FieldInt(std::string_view fields, int n, int fallback);
+// The words of a text split at any of the separators; empty words are dropped.
+std::vector<std::string> SplitWords(std::string_view text, std::string_view separators);
 // A decimal amount with "." or "," as the separator; -1 when unreadable.
 double ReadAmount(std::string_view text);
 

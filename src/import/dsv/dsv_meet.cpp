@@ -57,17 +57,8 @@ qbsw::TQbSwSwimStyle SwimStyleOfText(std::string_view text) {
   // A relay: the count stands before the "x".
   const size_t x = style.find_first_of("xX");
   const int count = x == std::string::npos ? 1 : IntOr(qb::TrimView(std::string_view(style).substr(0, x)), 1);
-  std::vector<std::string> words;
-  std::string word;
-  for (char c : style.substr(x == std::string::npos ? 0 : x + 1)) {
-    if (c == ' ' || (x != std::string::npos && (c == 'x' || c == 'X'))) {
-      if (!word.empty()) words.push_back(std::move(word));
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.empty()) words.push_back(std::move(word));
+  const std::vector<std::string> words =
+      SplitWords(style.substr(x == std::string::npos ? 0 : x + 1), x == std::string::npos ? " " : " xX");
   const int distance = !words.empty() ? IntOr(words[0], 0) : 0;
   const int stroke = words.size() > 1 ? StrokeOfText(words[1]) : 0;
   return qbsw::TQbSwSwimStyle(stroke == 0 ? 0 : distance, stroke, count);

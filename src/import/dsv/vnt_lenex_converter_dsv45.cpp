@@ -31,17 +31,7 @@ std::string FieldText(const std::vector<std::string_view>& fields, size_t positi
 }  // namespace
 
 TDsvAgeClass AgeClassOfText(std::string_view text, int meetYear) {
-  std::vector<std::string> words;
-  std::string word;
-  for (char c : text) {
-    if (c == ' ' || c == ':' || c == '-') {
-      if (!word.empty()) words.push_back(std::move(word));
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.empty()) words.push_back(std::move(word));
+  const std::vector<std::string> words = SplitWords(text, " :-");
   auto wordAt = [&words](size_t i) { return i < words.size() ? words[i] : std::string(); };
   TDsvAgeClass bounds;
   if (qb::EqualsNoCaseAscii(wordAt(0), "AK")) {
@@ -166,37 +156,34 @@ void TVntLenexConverterDSV45::SetResult(TLnxObject& result, std::string_view sta
   TDsvMeet::SetResultFields(result, rank, rank == -1 ? statusOrRank : "", SwimTimeOfText(time));
 }
 
+void TVntLenexConverterDSV45::AddSplitAt(TLnxObject& result, int total, const std::vector<std::string_view>& fields,
+                                         size_t position, int distance) {
+  // The time at the full distance counts as a split only after others.
+  const std::int64_t time = SwimTimeOfText(FieldText(fields, position));
+  if (time <= 0 || (distance == total && !result.HasChild(kSplits))) return;
+  TDsvMeet::AddSplit(result, distance, time);
+}
+
 void TVntLenexConverterDSV45::AddIndividualSplits(TLnxObject& result, const TLnxObject& event, size_t first,
                                                   const std::vector<std::string_view>& fields) {
   const int distance = event.GetDataInt(kDis);
   if (GetSwimTime(result, kTime, kPrefixAny) <= 0 || distance <= 50) return;
   const int total = GetSwimStyle(event).GetTotalDistance();
-  auto add = [&](size_t position, int at) {
-    const std::int64_t time = SwimTimeOfText(FieldText(fields, position));
-    if (time <= 0 || (at == total && !result.HasChild(kSplits))) return;
-    TDsvMeet::AddSplit(result, at, time);
-  };
-  add(first, 50);
-  for (int i = 1; i <= distance / 100; ++i) add(first + i, i * 100);
+  AddSplitAt(result, total, fields, first, 50);
+  for (int i = 1; i <= distance / 100; ++i) AddSplitAt(result, total, fields, first + i, i * 100);
 }
 
 void TVntLenexConverterDSV45::AddRelaySplits(TLnxObject& result, const TLnxObject& event, size_t first,
                                              const std::vector<std::string_view>& fields) {
   if (GetSwimTime(result, kTime, kPrefixAny) <= 0) return;
   const int leg = event.GetDataInt(kDis);
-  const int legs = std::max(event.GetDataInt(kDisCnt), 1);
-  const int total = legs * leg;
-  auto add = [&](size_t position, int at) {
-    const std::int64_t time = SwimTimeOfText(FieldText(fields, position));
-    if (time <= 0 || (at == total && !result.HasChild(kSplits))) return;
-    TDsvMeet::AddSplit(result, at, time);
-  };
+  const int total = std::max(event.GetDataInt(kDisCnt), 1) * leg;
   if (leg <= 50) {
-    for (int i = 0; i < total / 50; ++i) add(first + i, (i + 1) * 50);
+    for (int i = 0; i < total / 50; ++i) AddSplitAt(result, total, fields, first + i, (i + 1) * 50);
     return;
   }
-  add(first, 50);
-  for (int i = 1; i <= total / 100; ++i) add(first + i, i * 100);
+  AddSplitAt(result, total, fields, first, 50);
+  for (int i = 1; i <= total / 100; ++i) AddSplitAt(result, total, fields, first + i, i * 100);
 }
 
 void TVntLenexConverterDSV45::ConvertClubResultList() {

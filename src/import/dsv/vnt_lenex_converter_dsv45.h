@@ -55,6 +55,8 @@ class TVntLenexConverterDSV45 : public legacy::TVntLenexConverterAbstract {
 
   static void SetResult(legacy::TLnxObject& result, std::string_view statusOrRank,
                         const std::vector<std::string_view>& fields);
+  static void AddSplitAt(legacy::TLnxObject& result, int total, const std::vector<std::string_view>& fields,
+                         size_t position, int distance);
   static void AddIndividualSplits(legacy::TLnxObject& result, const legacy::TLnxObject& event, size_t first,
                                   const std::vector<std::string_view>& fields);
   static void AddRelaySplits(legacy::TLnxObject& result, const legacy::TLnxObject& event, size_t first,

@@ -15,6 +15,20 @@
 
 namespace {
 
+// Calls visit(athlete, result) for every individual result of the meet; the collections are
+// held while their items are walked.
+template <class Visit>
+void ForEachResult(const lnx::IQbLenexMeet& meet, Visit visit) {
+  const auto clubs = meet.GetClubs(lnx::kClubsByName);
+  for (const auto& club : *clubs) {
+    const auto athletes = club->GetAthletes(lnx::kAthletesByName);
+    for (const auto& athlete : *athletes) {
+      const auto results = athlete->GetResults(0, 0);
+      for (const auto& result : *results) visit(*athlete, *result);
+    }
+  }
+}
+
 struct TMeetTally {
   int events = 0, results = 0, relayResults = 0, splits = 0, reactionTimes = 0;
 };
@@ -22,18 +36,13 @@ struct TMeetTally {
 TMeetTally Tally(const lnx::IQbLenexMeet& meet) {
   TMeetTally tally;
   tally.events = meet.GetEvents(lnx::kEventsByNumber, 0)->GetCount();
-  // Collections are held while their items are walked.
+  ForEachResult(meet, [&tally](const lnx::IQbLenexAthlete&, const lnx::IQbLenexResult& result) {
+    ++tally.results;
+    tally.splits += result.GetSplits()->GetCount();
+    if (result.GetReactionTime() != lnx::kNoReactionTime) ++tally.reactionTimes;
+  });
   const auto clubs = meet.GetClubs(lnx::kClubsByName);
   for (const auto& club : *clubs) {
-    const auto athletes = club->GetAthletes(lnx::kAthletesByName);
-    for (const auto& athlete : *athletes) {
-      const auto results = athlete->GetResults(0, 0);
-      for (const auto& result : *results) {
-        ++tally.results;
-        tally.splits += result->GetSplits()->GetCount();
-        if (result->GetReactionTime() != lnx::kNoReactionTime) ++tally.reactionTimes;
-      }
-    }
     const auto relays = club->GetRelays();
     for (const auto& relay : *relays) tally.relayResults += relay->GetResults(0, 0)->GetCount();
   }
@@ -43,17 +52,10 @@ TMeetTally Tally(const lnx::IQbLenexMeet& meet) {
 // (last name, time, status) of every individual result; a result without a valid time has time 0.
 std::vector<std::tuple<std::string, std::int32_t, int>> ResultRows(const lnx::IQbLenexMeet& meet) {
   std::vector<std::tuple<std::string, std::int32_t, int>> rows;
-  const auto clubs = meet.GetClubs(lnx::kClubsByName);
-  for (const auto& club : *clubs) {
-    const auto athletes = club->GetAthletes(lnx::kAthletesByName);
-    for (const auto& athlete : *athletes) {
-      const auto results = athlete->GetResults(0, 0);
-      for (const auto& result : *results) {
-        const std::int32_t time = result->GetSwimTime();
-        rows.emplace_back(athlete->GetLastName(), qbsw::IsValidSwimTime(time) ? time : 0, result->GetResultStatus());
-      }
-    }
-  }
+  ForEachResult(meet, [&rows](const lnx::IQbLenexAthlete& athlete, const lnx::IQbLenexResult& result) {
+    const std::int32_t time = result.GetSwimTime();
+    rows.emplace_back(athlete.GetLastName(), qbsw::IsValidSwimTime(time) ? time : 0, result.GetResultStatus());
+  });
   std::sort(rows.begin(), rows.end());
   return rows;
 }
