@@ -1,9 +1,12 @@
-// Preparing DSV text into keyword lines, and the fields of a line.
+// Reading DSV files (ZIP archives, 8-bit text), preparing the text into keyword lines, and the
+// fields of a line.
 #include "import/dsv/dsv_reader.h"
 
 #include <gtest/gtest.h>
 
 #include "import/dsv/dsv_fields.h"
+#include "import/dsv/dsv_source.h"
+#include "test_support.h"
 
 using namespace dsv;
 
@@ -106,4 +109,30 @@ TEST(DsvReader, FindNextAndBack) {
   EXPECT_EQ(keyword, "LSV");
   ASSERT_TRUE(reader.Next(keyword, fields));
   EXPECT_FALSE(reader.Next(keyword, fields));
+}
+
+TEST(DsvSource, EightBitTextBecomesUtf8) {
+  EXPECT_EQ(DsvTextToUtf8("SC S\xFC"
+                          "d",
+                          ""),
+            "SC Süd");
+  EXPECT_EQ(DsvTextToUtf8("SC Süd", ""), "SC Süd");
+  EXPECT_EQ(DsvTextToUtf8("SC Süd", "utf-8"), "SC Süd");
+  EXPECT_EQ(DsvTextToUtf8("\xD2\xE2\xE5\xF0\xFC", "Windows-1251"), "Тверь");
+  EXPECT_EQ(DsvTextToUtf8("S\xFC"
+                          "d",
+                          "Windows-1252"),
+            "Süd");
+}
+
+TEST(DsvSource, ZipArchiveGivesItsDsvEntry) {
+  testing_support::ScratchDir dir;
+  const std::string plain = dir.Write("list.dsv7", "FORMAT:Wettkampfergebnisliste;7;\n");
+  EXPECT_EQ(ReadDsvBytes(plain), "FORMAT:Wettkampfergebnisliste;7;\n");
+  EXPECT_FALSE(ReadDsvBytes(dir.File("missing.dsv")));
+  if (testing_support::RealDataDir().empty()) return;
+  const auto bytes = ReadDsvBytes(testing_support::RealDataDir() + "/dsv/fpto_results_dsv.zip");
+  ASSERT_TRUE(bytes);
+  EXPECT_NE(bytes->rfind("PK", 0), 0u);  // the entry, not the archive
+  EXPECT_NE(bytes->find("FORMAT:Wettkampfergebnisliste;7;"), std::string::npos);
 }
