@@ -3,9 +3,15 @@
 // filter) and every athlete's text must be byte for byte the same.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
+#include "app/browse/clubs_list.h"
+#include "app/browse/clubs_tree.h"
+#include "app/browse/events_list.h"
+#include "app/browse/recording_painter.h"
 #include "app/browse/tree_text.h"
+#include "app/flag_map.h"
 #include "app/legacy_texts.h"
 #include "frame/language/language_manager.h"
 #include "frame/language/language_table.h"
@@ -81,6 +87,36 @@ std::string AllAthletes(const MeetPtr& meet) {
   return text;
 }
 
+// Every list the two pages draw: each event and age group, each node of the participants tree,
+// with and without split times.
+std::string AllDrawnLists(const MeetPtr& meet) {
+  std::string text;
+  auto events = meet->GetEvents(lnx::kEventsByNumber, 0);
+  for (const auto& event : *events) {
+    auto groups = event->GetAgeGroups();
+    std::vector<std::shared_ptr<const lnx::IQbLenexAgeGroup>> selections{nullptr};
+    for (const auto& group : *groups) selections.push_back(group);
+    for (const auto& group : selections)
+      for (bool split : {false, true}) {
+        app::TRecordingPainter painter;
+        app::DrawEventsList(painter, {event, group, split, false, -1, {36, 143, 143, 53, 50}, true});
+        text += painter.Dump() + "--\n";
+      }
+  }
+  std::function<void(const app::TBrowseNodes&, int)> walk = [&](const app::TBrowseNodes& nodes, int level) {
+    for (const auto& node : nodes) {
+      for (bool split : {false, true}) {
+        app::TRecordingPainter painter;
+        app::DrawClubsList(painter, {node.data, level, split, false, {45, 110, 110, 60, 40, 70}, true});
+        text += node.text + "\n" + painter.Dump() + "--\n";
+      }
+      walk(node.children, level + 1);
+    }
+  };
+  walk(app::FillClubsTree(*meet, app::TFlagMap()), 0);
+  return text;
+}
+
 TEST_F(CrossModel, TreesListsAndAthletesAreTheSame) {
   ASSERT_TRUE(lenex_->GetErrors().empty());
   ASSERT_TRUE(legacy_->GetErrors().empty());
@@ -88,6 +124,7 @@ TEST_F(CrossModel, TreesListsAndAthletesAreTheSame) {
   EXPECT_EQ(Text(Legacy(), app::WriteParticipantsTree), Text(Lenex(), app::WriteParticipantsTree));
   EXPECT_EQ(AllEventLists(Legacy()), AllEventLists(Lenex()));
   EXPECT_EQ(AllAthletes(Legacy()), AllAthletes(Lenex()));
+  EXPECT_EQ(AllDrawnLists(Legacy()), AllDrawnLists(Lenex()));
   // And they are the golden texts of the headless program.
   EXPECT_EQ(Text(Legacy(), app::WriteEventsTree),
             testing_support::ReadFile(testing_support::DataPath("copy_text/events.txt")));
