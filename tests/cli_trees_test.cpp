@@ -62,9 +62,7 @@ void CopyEveryNamedList(const lnx::IQbLenexMeet& meet, const app::TBrowseNodes& 
 TEST(CliTreesRealFiles, EveryEventAndAgeGroupTheTreeNamesGivesItsList) {
   auto files = testing_support::RealDataFiles("lenex3", {".lef", ".lxf", ".xml", ".zip"});
   if (files.empty()) GTEST_SKIP() << "no real data";
-  frame::ConnectSwimValueTexts();
-  frame::Language();
-  frame::QbLanguage().SetLanguage(frame::kLanguageEnglish);
+  testing_support::UseEnglishTexts();
   int lists = 0;
   for (const auto& file : files) {
     auto doc = lnx::ReadLenexDocument(file);
