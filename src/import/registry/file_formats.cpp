@@ -1,6 +1,7 @@
 #include "import/registry/file_formats.h"
 
 #include "base/qb_strings.h"
+#include "import/dsv/vnt_lenex_converter_dsv45.h"
 #include "lenex/qb_lenex.h"
 
 namespace imp {
@@ -15,6 +16,10 @@ lnx::TQbLenexPtr ReadLenex(const std::string& file, const TReadOptions& options)
   return document;
 }
 
+lnx::TQbLenexPtr ReadDsv(const std::string& file, const TReadOptions& options) {
+  return dsv::OpenDsv(file, options.encoding);
+}
+
 }  // namespace
 
 const std::vector<TFileFormat>& FileFormats() {
@@ -25,7 +30,7 @@ const std::vector<TFileFormat>& FileFormats() {
       {"lenex", {".xml"}, "", HasLenexRoot, "", ReadLenex},
       {"sdif", {".cl2", ".sd3"}, "", nullptr, "#QB.FilterSDIF", nullptr},
       {"was", {".xml"}, "", nullptr, "#QB.FilterWAS", nullptr},
-      {"dsv", {".dsv", ".dsv4", ".dsv5", ".dsv6", ".dsv7"}, "", nullptr, "#QB.FilterDSV", nullptr},
+      {"dsv", {".dsv", ".dsv4", ".dsv5", ".dsv6", ".dsv7"}, "", nullptr, "#QB.FilterDSV", ReadDsv},
       // Reached only through ReadLenex.
       {"lenex1", {}, "", nullptr, "", nullptr},
   };

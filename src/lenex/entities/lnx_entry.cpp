@@ -258,6 +258,13 @@ std::shared_ptr<IQbLenexResults> ResultsInResultOrder(const TQbXmlElementList& e
   return std::make_shared<IQbLenexResults>(std::move(results));
 }
 
+void SortInResultOrder(std::vector<std::shared_ptr<const IQbLenexResult>>& results) {
+  SortByKey(results, [](const auto& r) {
+    int place = r->GetPlace();
+    return std::make_pair(place, place == kNoPlace ? r->GetStatus() : 0);
+  });
+}
+
 template <class E>
 void SortEntries(std::vector<std::shared_ptr<const E>>& entries, int sortOrder) {
   switch (sortOrder) {

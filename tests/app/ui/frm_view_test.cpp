@@ -141,17 +141,22 @@ TEST(MainWindow, UnreadableFilesAreReportedAndKeepTheMeetShown) {
 
   std::string broken =
       dir.Write("broken.lef", "<LENEX version=\"3.0\"><MEETS><MEET name=\"x\"></CLUB></MEETS></LENEX>");
+  std::string noList = dir.Write("x.dsv", "no list at all");
+  auto errorsOf = [](const std::string& file) {
+    return app::ErrorListMessage(Text('V', 9), imp::OpenResultDocument(file).document->GetErrors());
+  };
   struct Case {
     std::string name, content, message;
   } cases[] = {
-      {"broken.lef", "", app::ErrorListMessage(Text('V', 9), imp::OpenResultDocument(broken).document->GetErrors())},
-      {"x.dsv", "FORMAT:Wettkampfergebnisliste;7;", Text('V', 32)},
+      {"broken.lef", "", errorsOf(broken)},
+      {"x.dsv", "", errorsOf(noList)},
+      {"x.pdf", "%PDF", Text('V', 32)},
       {"empty.zip", "", Text('V', 32)},
       {"none.lef", "<LENEX version=\"3.0\"><MEETS/></LENEX>", Text('V', 4)},
   };
   for (const Case& c : cases) {
     recorder.messages.clear();
-    std::string file = c.name == "broken.lef" ? broken : dir.Write(c.name, c.content);
+    std::string file = c.name == "broken.lef" ? broken : c.name == "x.dsv" ? noList : dir.Write(c.name, c.content);
     EXPECT_FALSE(view.OpenResultFile(QString::fromStdString(file), true));
     ASSERT_EQ(recorder.messages.size(), 1u) << c.name;
     EXPECT_EQ(recorder.messages[0].text, c.message) << c.name;

@@ -97,7 +97,8 @@ TEST(FileFormats, OpensLenexAndRefusesWhatHasNoReaderYet) {
       // LENEX 1.x needs the older reader, which is not there yet.
       {"old.lef", "<LENEX><Version>01.05</Version><MEETS><MEET name=\"x\"/></MEETS></LENEX>",
        TOpenOutcome::Kind::Unsupported},
-      {"x.dsv", "FORMAT:Wettkampfergebnisliste;7;", TOpenOutcome::Kind::Unsupported},
+      {"x.dsv7", "FORMAT:Wettkampfergebnisliste;7;\nVERANSTALTUNG:Cup;Bonn;25;", TOpenOutcome::Kind::Loaded},
+      {"x.dsv", "no list at all", TOpenOutcome::Kind::Errors},
       {"x.cl2", "A01V3      02", TOpenOutcome::Kind::Unsupported},
       {"x.xml", "<Meet/>", TOpenOutcome::Kind::Unsupported},
       {"x.pdf", "%PDF", TOpenOutcome::Kind::Unsupported},
@@ -126,11 +127,12 @@ TEST(FileFormats, ANewRowIsAllAFormatNeeds) {
   frame::TQbLanguageTxtFiles texts({std::string(LAPSCOPE_SOURCE_DIR) + "/data"});
   texts.SetLanguage(frame::kLanguageEnglish);
   EXPECT_EQ(imp::OpenDialogFilters(texts, formats),
-            (std::vector<std::string>{"Result files (*.lef *.lxf *.snf *.lxb *.stf *.fxl *.cl2 *.sd3 *.zip)",
-                                      "LENEX files (*.lef *.lxf *.snf *.lxb *.stf *.fxl)", "SDIF files (*.cl2 *.sd3)",
-                                      "ZIP archives (*.zip)", "All files (*.*)"}));
+            (std::vector<std::string>{
+                "Result files (*.lef *.lxf *.snf *.lxb *.stf *.fxl *.cl2 *.sd3 *.dsv *.dsv4 *.dsv5 *.dsv6 *.dsv7 *.zip)",
+                "LENEX files (*.lef *.lxf *.snf *.lxb *.stf *.fxl)", "SDIF files (*.cl2 *.sd3)",
+                "DSV files (*.dsv *.dsv4 *.dsv5 *.dsv6 *.dsv7)", "ZIP archives (*.zip)", "All files (*.*)"}));
   // Formats without a reader are not offered.
-  EXPECT_EQ(imp::OpenDialogFilters(texts).size(), 4u);
+  EXPECT_EQ(imp::OpenDialogFilters(texts).size(), 5u);
 }
 
 TEST(FileFormats, EveryRealLenexFileOpensWithItsMeets) {
