@@ -14,9 +14,11 @@ struct CliRun {
   std::string out;
 };
 
-// Standard output, and standard error too when withErrors is set.
-inline CliRun Cli(const std::string& args, bool withErrors = true) {
-  std::string command = std::string("'") + LAPSCOPE_CLI + "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
+// Standard output, and standard error too when withErrors is set. env: "NAME=value ..." set for
+// the program.
+inline CliRun Cli(const std::string& args, bool withErrors = true, const std::string& env = {}) {
+  std::string command = (env.empty() ? std::string() : "env " + env + " ") + "'" + LAPSCOPE_CLI + "' " + args +
+                        (withErrors ? " 2>&1" : " 2>/dev/null");
   CliRun r{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return r;

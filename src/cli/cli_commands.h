@@ -14,5 +14,9 @@ int RunList(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 int RunEvents(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunParticipants(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunAthlete(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Result servers (cli_download.cpp).
+int RunServers(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunMeets(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunDownload(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace lapscope::cli
