@@ -157,7 +157,7 @@ TEST_F(DownloadServer, MeetListWithNationsAndBrokenLists) {
   ASSERT_FALSE(factory.GetServerList().empty());
   EXPECT_TRUE(factory.LoadMeetList(1));
   const auto& list = factory.MeetList();
-  ASSERT_EQ(list.meets.size(), 7u);
+  ASSERT_EQ(list.meets.size(), 8u);
   EXPECT_EQ(list.meets[0].name, "Melbourne Open");
   EXPECT_EQ(list.meets[1].city, "Zürich");
   EXPECT_EQ(list.meets[6].name, "Short line");
@@ -169,7 +169,7 @@ TEST_F(DownloadServer, MeetListWithNationsAndBrokenLists) {
 
   server_.Site().Write("meets.txt", "MEETNAME\tURL\nOther\thttp://x/y.lef\n");
   EXPECT_FALSE(factory.LoadMeetList(1)) << "the shown server's list is not fetched again";
-  EXPECT_EQ(factory.MeetList().meets.size(), 7u);
+  EXPECT_EQ(factory.MeetList().meets.size(), 8u);
 
   for (int broken : {2, 3, 4}) {
     EXPECT_TRUE(factory.LoadMeetList(broken));
@@ -324,7 +324,7 @@ TEST_F(DownloadCli, FailuresAreMessages) {
   EXPECT_EQ(cut.status, 1);
   EXPECT_TRUE(cut.out.starts_with("The result file could not be downloaded. (")) << cut.out;
   EXPECT_TRUE(fs::is_empty(out.Path()));
-  EXPECT_EQ(Run("download 1 7").status, 5);
+  EXPECT_EQ(Run("download 1 8").status, 5);
   EXPECT_EQ(Run("download 2 0").status, 5) << "an error page holds no meets";
 
   fs::remove(server_.Site().File("applicationInfo.php"));

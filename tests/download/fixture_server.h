@@ -1,7 +1,8 @@
 // A local HTTP server for the download tests: tests/download/serve_fixture.py over a scratch
 // folder on a free port of 127.0.0.1, started with the fixture and stopped with it. The site
 // holds an application-information file with four servers (a good meet list, an HTML page, a
-// missing list, a truncated list) and a meet list over real files plus broken addresses.
+// missing list, a truncated list) and a meet list over real files plus broken addresses and a
+// slow transfer.
 #pragma once
 
 #include <poll.h>
@@ -106,7 +107,8 @@ class FixtureServer {
                     "2024\t2024131\tEncoded\tUp\tAUS\t" +
                     Url("..%2F..%2Fevil.lxf") +
                     "\r\n"
-                    "\t\tShort line\r\n");
+                    "\t\tShort line\r\n"
+                "20240501\t20240502\tSlow\tLater\tAUS\t" + Url("slow/MELBOURNE.lef") + "\r\n");
   }
 
   // Download settings for the site: its endpoint and a working folder of the test.
