@@ -86,6 +86,7 @@ TFDownload::TFDownload(QWidget* parent, TDownloadSettings settings)
   progress_ = new QProgressBar(this);
   progress_->setObjectName("pbDownload");
   progress_->setTextVisible(true);
+  progress_->setMinimumWidth(260);
 
   bLoad_ = new QPushButton("Laden", this);
   bLoad_->setObjectName("BLoad");
@@ -103,7 +104,7 @@ TFDownload::TFDownload(QWidget* parent, TDownloadSettings settings)
   top->setColumnStretch(1, 1);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(lblStatus_, 1);
-  bottom->addWidget(progress_, 1);
+  bottom->addWidget(progress_, 2);
   bottom->addWidget(bCancel_);
   bottom->addWidget(bLoad_);
   bottom->addWidget(bClose_);
