@@ -53,8 +53,10 @@ void TfrmView::CreateActions() {
   Action("ActLoadFile")->setIcon(QIcon::fromTheme("document-open", s->standardIcon(QStyle::SP_DialogOpenButton)));
   Action("ActDownload")->setIcon(QIcon::fromTheme("go-down", s->standardIcon(QStyle::SP_ArrowDown)));
   Action("ActClose")->setIcon(QIcon::fromTheme("document-close", s->standardIcon(QStyle::SP_DialogCloseButton)));
-  Action("ActCompetitionInfo")->setIcon(QIcon::fromTheme("help-about", s->standardIcon(QStyle::SP_MessageBoxInformation)));
-  Action("ActFileInfo")->setIcon(QIcon::fromTheme("document-properties", s->standardIcon(QStyle::SP_FileDialogInfoView)));
+  Action("ActCompetitionInfo")
+      ->setIcon(QIcon::fromTheme("help-about", s->standardIcon(QStyle::SP_MessageBoxInformation)));
+  Action("ActFileInfo")
+      ->setIcon(QIcon::fromTheme("document-properties", s->standardIcon(QStyle::SP_FileDialogInfoView)));
   Action("ActPrint")->setIcon(QIcon::fromTheme("document-print", s->standardIcon(QStyle::SP_FileDialogDetailedView)));
   Action("actSearch")->setIcon(QIcon::fromTheme("edit-find", s->standardIcon(QStyle::SP_FileDialogContentsView)));
   Action("actCopy")->setIcon(QIcon::fromTheme("edit-copy", s->standardIcon(QStyle::SP_FileLinkIcon)));

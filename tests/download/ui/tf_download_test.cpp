@@ -1,6 +1,8 @@
 // The download dialog against the local HTTP server: servers, meets, the nation filter, loading
 // by button and double click, failures as messages, and a slow transfer that is cancelled while
 // the window keeps handling events.
+#include "download/ui/tf_download.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -11,7 +13,6 @@
 
 #include "download/application_info.h"
 #include "download/fixture_server.h"
-#include "download/ui/tf_download.h"
 #include "frame/ui/vnt_messages.h"
 #include "import/registry/open_result_file.h"
 #include "ui_test_support.h"
