@@ -1,4 +1,4 @@
-// Runs the headless program with arguments (a shell command line) and collects what it writes.
+// Runs the headless program (or another command line) and collects what it writes.
 #pragma once
 
 #include <sys/wait.h>
@@ -14,11 +14,8 @@ struct CliRun {
   std::string out;
 };
 
-// Standard output, and standard error too when withErrors is set. env: "NAME=value ..." set for
-// the program.
-inline CliRun Cli(const std::string& args, bool withErrors = true, const std::string& env = {}) {
-  std::string command = (env.empty() ? std::string() : "env " + env + " ") + "'" + LAPSCOPE_CLI + "' " + args +
-                        (withErrors ? " 2>&1" : " 2>/dev/null");
+// Runs a shell command line and collects its standard output.
+inline CliRun RunCommand(const std::string& command) {
   CliRun r{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return r;
@@ -28,6 +25,13 @@ inline CliRun Cli(const std::string& args, bool withErrors = true, const std::st
   int status = pclose(pipe);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+// Standard output, and standard error too when withErrors is set. env: "NAME=value ..." set for
+// the program.
+inline CliRun Cli(const std::string& args, bool withErrors = true, const std::string& env = {}) {
+  return RunCommand((env.empty() ? std::string() : "env " + env + " ") + "'" + LAPSCOPE_CLI + "' " + args +
+                    (withErrors ? " 2>&1" : " 2>/dev/null"));
 }
 
 }  // namespace testing_support

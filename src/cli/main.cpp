@@ -14,8 +14,10 @@ const char kUsageText[] =
     "Commands:\n"
     "  info FILE   Reads a result file and prints, one item per line: format, version,\n"
     "              version-text, constructor, encoding, meets (their number), one line\n"
-    "              per meet as the competitions box shows it, errors (count, then each\n"
-    "              message indented) and warnings (likewise).\n"
+    "              per meet as the competitions box shows it with the meet's competition\n"
+    "              information indented below it (contact, timing, deadline, point table;\n"
+    "              lines without a value left out), errors (count, then each message\n"
+    "              indented) and warnings (likewise).\n"
     "  events FILE Prints the events tree as the events page shows it: one node per line,\n"
     "              two blanks of indentation per level, then a tab and [eventid=ID] or\n"
     "              [agegroupid=ID].\n"
@@ -31,6 +33,10 @@ const char kUsageText[] =
     "              intermediate times, --valid-only leaves out results that are not valid.\n"
     "  athlete FILE --athlete ID [--splits] [--valid-only]\n"
     "              Prints the athlete with his results, or his entries, likewise.\n"
+    "  search FILE TEXT\n"
+    "              Prints, in tree order and without indentation, the athlete and relay lines\n"
+    "              of the participants tree whose text holds TEXT, ignoring case (as the find\n"
+    "              dialog); nothing when none does.\n"
     "  servers     Prints the result servers of the application information, one per line: id,\n"
     "              tab, name. The address of the information is \"Special\" \"AppInfoURL\" of\n"
     "              lapscope.ini (in $LAPSCOPE_CONFIG_DIR when set).\n"
@@ -43,7 +49,8 @@ const char kUsageText[] =
     "              prints its path as the last line.\n"
     "  --help      Shows this text.\n"
     "\n"
-    "Options of info, events, participants, list and athlete (--lang also of servers, meets, download):\n"
+    "Options of info, events, participants, list, athlete and search (--lang also of servers, meets,\n"
+    "download):\n"
     "  --lang CODE  Language of the texts, a language file lapscope.xCODE (default us).\n"
     "  --meet N     The meet of the file, counting from 0 (default 0; info shows all).\n"
     "\n"
@@ -71,6 +78,7 @@ int main(int argc, char** argv) {
   if (command == "participants") return RunParticipants(args, std::cout, std::cerr);
   if (command == "list") return RunList(args, std::cout, std::cerr);
   if (command == "athlete") return RunAthlete(args, std::cout, std::cerr);
+  if (command == "search") return RunSearch(args, std::cout, std::cerr);
   if (command == "servers") return RunServers(args, std::cout, std::cerr);
   if (command == "meets") return RunMeets(args, std::cout, std::cerr);
   if (command == "download") return RunDownload(args, std::cout, std::cerr);
