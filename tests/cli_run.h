@@ -27,9 +27,11 @@ inline CliRun RunCommand(const std::string& command) {
   return r;
 }
 
-// Standard output, and standard error too when withErrors is set.
-inline CliRun Cli(const std::string& args, bool withErrors = true) {
-  return RunCommand(std::string("'") + LAPSCOPE_CLI + "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null"));
+// Standard output, and standard error too when withErrors is set. env: "NAME=value ..." set for
+// the program.
+inline CliRun Cli(const std::string& args, bool withErrors = true, const std::string& env = {}) {
+  return RunCommand((env.empty() ? std::string() : "env " + env + " ") + "'" + LAPSCOPE_CLI + "' " + args +
+                    (withErrors ? " 2>&1" : " 2>/dev/null"));
 }
 
 }  // namespace testing_support

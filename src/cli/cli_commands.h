@@ -16,5 +16,9 @@ int RunParticipants(const std::vector<std::string>& args, std::ostream& out, std
 // search FILE TEXT: the athlete and relay lines of the participants tree that hold TEXT.
 int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunAthlete(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Result servers (cli_download.cpp).
+int RunServers(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunMeets(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunDownload(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace lapscope::cli

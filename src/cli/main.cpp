@@ -37,9 +37,20 @@ const char kUsageText[] =
     "              Prints, in tree order and without indentation, the athlete and relay lines\n"
     "              of the participants tree whose text holds TEXT, ignoring case (as the find\n"
     "              dialog); nothing when none does.\n"
+    "  servers     Prints the result servers of the application information, one per line: id,\n"
+    "              tab, name. The address of the information is \"Special\" \"AppInfoURL\" of\n"
+    "              lapscope.ini (in $LAPSCOPE_CONFIG_DIR when set).\n"
+    "  meets SERVER_ID [--nation CODE]\n"
+    "              Prints the meet list of a result server, one meet per line in list order: index\n"
+    "              from 0, tab, dates, tab, name, tab, city, tab, nation. A list that cannot be\n"
+    "              fetched or read holds no meets.\n"
+    "  download SERVER_ID MEET_INDEX [-o DIR]\n"
+    "              Downloads the meet's result file into DIR (default the temporary folder) and\n"
+    "              prints its path as the last line.\n"
     "  --help      Shows this text.\n"
     "\n"
-    "Options of info, events, participants, list, athlete and search:\n"
+    "Options of info, events, participants, list, athlete and search (--lang also of servers, meets,\n"
+    "download):\n"
     "  --lang CODE  Language of the texts, a language file lapscope.xCODE (default us).\n"
     "  --meet N     The meet of the file, counting from 0 (default 0; info shows all).\n"
     "\n"
@@ -68,6 +79,9 @@ int main(int argc, char** argv) {
   if (command == "list") return RunList(args, std::cout, std::cerr);
   if (command == "athlete") return RunAthlete(args, std::cout, std::cerr);
   if (command == "search") return RunSearch(args, std::cout, std::cerr);
+  if (command == "servers") return RunServers(args, std::cout, std::cerr);
+  if (command == "meets") return RunMeets(args, std::cout, std::cerr);
+  if (command == "download") return RunDownload(args, std::cout, std::cerr);
   std::cerr << "lapscope-cli: unknown command: " << command << "\n\n" << kUsageText;
   return ExitStatus::kUsage;
 }

@@ -72,6 +72,8 @@ class TfrmView : public QMainWindow {
   void CbxCompetitionsChange();
   void PgcMainChange();
   void ActLoadFileExecute();
+  // The download dialog, then the downloaded file without its name in the caption (frm_view_download.cpp).
+  void ActDownloadExecute();
   void ActFileInfoExecute();
   void ActRegisterExtExecute();
   void ActSelectLanguageExecute();

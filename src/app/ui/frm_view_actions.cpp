@@ -14,7 +14,7 @@ namespace lapscope::ui {
 
 namespace {
 // Actions whose dialogs and reports come with later parts of the program: present, never enabled.
-const char* const kNotBuilt[] = {"ActDownload", "ActPrint", "ActClubStats"};
+const char* const kNotBuilt[] = {"ActPrint", "ActClubStats"};
 const char* const kNotBuiltProperty = "vntNotBuilt";
 }  // namespace
 
@@ -65,6 +65,7 @@ void TfrmView::CreateActions() {
   Action("ActTerminate")->setMenuRole(QAction::QuitRole);
 
   connect(Action("ActLoadFile"), &QAction::triggered, this, &TfrmView::ActLoadFileExecute);
+  connect(Action("ActDownload"), &QAction::triggered, this, &TfrmView::ActDownloadExecute);
   connect(Action("ActClose"), &QAction::triggered, this, &TfrmView::CloseDocument);
   connect(Action("ActFileInfo"), &QAction::triggered, this, &TfrmView::ActFileInfoExecute);
   connect(Action("ActSelectLanguage"), &QAction::triggered, this, &TfrmView::ActSelectLanguageExecute);
