@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <cstdlib>
 #include <string>
 
@@ -24,6 +25,13 @@ inline QApplication& QtApp() {
     return new QApplication(argc, argv);
   }();
   return *app;
+}
+
+// Lets queued events and timers (the trees' change delay) run for a while.
+inline void RunEvents(int milliseconds) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // Points the settings at a scratch folder (optionally with a chosen screen language index) and

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "app/legacy_texts.h"
 #include "base/qb_strings.h"
 #include "cli/cli_commands.h"
 #include "frame/language/language_manager.h"
@@ -78,6 +79,7 @@ bool UseLanguage(const std::string& code) {
   // The manager reads the screen language of the ini file; the code given here wins over it.
   frame::Language();
   frame::QbLanguage().SetLanguage(id);
+  app::LoadLegacyTexts();  // converted documents show their status words in the language too
   return true;
 }
 

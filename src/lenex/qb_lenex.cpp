@@ -12,29 +12,11 @@
 #include "lenex/entities/lnx_meet.h"
 #include "lenex/entities/lnx_time_standard.h"
 #include "lenex/qb_id_ref_checker.h"
+#include "lenex/qb_maker_contact.h"
 #include "lenex/qb_text_writer.h"
 #include "lenex/qb_xml_writer.h"
 
 namespace lnx {
-
-namespace {
-// The maker's contact data written into every document we construct.
-struct MakerContact {
-  const char* key;
-  const char* value;
-};
-constexpr MakerContact kMakerContact[] = {
-    {"name", "Tarnwell"},
-    {"street", "1 Example Street"},
-    {"city", "Example City"},
-    {"zip", "00000"},
-    {"country", "XX"},
-    {"phone", "+00 000 000 00 00"},
-    {"fax", "+00 000 000 00 01"},
-    {"email", "info@example.org"},
-    {"internet", "https://www.example.org"},
-};
-}  // namespace
 
 TQbLenex::TQbLenex() : root_(NewXmlElement("LENEX")), index_(std::make_shared<TLnxDocumentIndex>()) {
   SetConstructor("?", "?", "");

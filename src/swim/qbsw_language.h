@@ -50,6 +50,7 @@ class TQbSwLanguage {
   static void ResetInstance();
   // Installs the source of translated texts (empty = none) and reloads from it.
   static void SetTextSource(std::shared_ptr<IQbSwTextSource> source);
+  bool HasTextSource() const { return source_ != nullptr; }
 
   // Refills every translated list: the built-in English texts, replaced item by item by the texts
   // the source holds. The language service calls this on every change of language.

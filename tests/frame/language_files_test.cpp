@@ -53,11 +53,11 @@ LanguageFile Load(const std::string& name) {
   return f;
 }
 
-// The keys the program asks for: "#QB."/"#QbSwLanguage." string literals and letter-number
+// The keys the program asks for: "#QB."/"#QbSwLanguage."/"#VantorScreen." string literals and letter-number
 // texts passed to GetText/FormatText, in every source file.
 std::set<std::string> KeysUsedBySources() {
   std::set<std::string> keys;
-  std::regex literal(R"re("(#(?:QB|QbSwLanguage)\.[A-Za-z0-9_%]+)")re");
+  std::regex literal(R"re("(#(?:QB|QbSwLanguage|VantorScreen)\.[A-Za-z0-9_%]+)")re");
   std::regex numbered(R"re((?:GetText|FormatText)\s*\(\s*'([VSGC])'\s*,\s*(\d+))re");
   for (const auto& e : fs::recursive_directory_iterator(std::string(LAPSCOPE_SOURCE_DIR) + "/src")) {
     std::string ext = e.path().extension().string();

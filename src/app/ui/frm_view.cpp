@@ -2,33 +2,30 @@
 #include "app/ui/frm_view.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShortcut>
-#include <QSplitter>
-#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeWidgetItem>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/legacy_texts.h"
+#include "app/ui/list_page.h"
 #include "app/ui/vantor_screen.h"
-#include "app/ui/vnt_paint_box.h"
 #include "app/ui/vnt_combo_box.h"
 #include "app/viewer_texts.h"
 #include "frame/app_folders.h"
@@ -37,6 +34,7 @@
 #include "frame/ui/flag_pictures.h"
 #include "frame/ui/vnt_action_list.h"
 #include "frame/ui/vnt_form.h"
+#include "frame/ui/vnt_help.h"
 
 namespace lapscope::ui {
 
@@ -46,20 +44,6 @@ QLabel* ClickableLabel(QWidget* parent, const char* name) {
   label->setObjectName(name);
   label->setCursor(Qt::PointingHandCursor);
   return label;
-}
-
-QHeaderView* MakeHeader(QWidget* parent, const char* name, int sections) {
-  auto* header = new QHeaderView(Qt::Horizontal, parent);
-  header->setObjectName(name);
-  header->setModel(new QStandardItemModel(0, sections, header));
-  header->setSectionsMovable(false);
-  header->setStretchLastSection(false);
-  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  // One line of text: the header has no rows to size itself by.
-  header->setFixedHeight(header->fontMetrics().height() + 8);
-  // The header appears with the first list a page draws.
-  header->setVisible(false);
-  return header;
 }
 
 // A small picture of the tree icons: a coloured disc with a letter.
@@ -111,6 +95,7 @@ TfrmView::TfrmView(QStringList arguments, QWidget* parent) : QMainWindow(parent)
   setMinimumHeight(250);
 
   vntForm_ = new frame::ui::TVntForm(this, {"TfrmView"}, true);
+  vntForm_->SetHelpKey(false);  // F1 is ActShowHelp's key here
   FormCreate();
   vntForm_->Loaded();
   SetCaptionFile({});
@@ -145,85 +130,22 @@ void TfrmView::CreateBanner(QWidget* parent, QVBoxLayout* layout) {
   layout->addWidget(banner);
 }
 
-QWidget* TfrmView::CreateListPage(const char* pageName, const QString& caption, QTreeWidget*& tree,
-                                  QHeaderView*& header, QSplitter*& splitter, const char* prefix,
-                                  const char* switchButton, const QString& switchCaption) {
-  auto* page = new QWidget(pgcMain_);
-  page->setObjectName(pageName);
-  auto* pageLayout = new QHBoxLayout(page);
-  pageLayout->setContentsMargins(2, 2, 2, 2);
-  splitter = new QSplitter(Qt::Horizontal, page);
-  pageLayout->addWidget(splitter);
-
-  auto* left = new QWidget(splitter);
-  auto* leftLayout = new QVBoxLayout(left);
-  leftLayout->setContentsMargins(0, 0, 0, 0);
-  tree = new QTreeWidget(left);
-  tree->setObjectName(QStringLiteral("trv%1").arg(prefix));
-  tree->setHeaderHidden(true);
-  auto* button = new QPushButton(switchCaption, left);
-  button->setObjectName(switchButton);
-  leftLayout->addWidget(tree, 1);
-  leftLayout->addWidget(button);
-
-  auto* right = new QWidget(splitter);
-  auto* rightLayout = new QVBoxLayout(right);
-  rightLayout->setContentsMargins(0, 0, 0, 0);
-  rightLayout->setSpacing(0);
-  bool events = std::string(prefix) == "Events";
-  auto* title = new QLabel(right);
-  title->setObjectName(events ? "pnlEventTitel" : "pnlTnTitel");
-  title->setContentsMargins(4, 3, 4, 3);
-  QFont titleFont = title->font();
-  titleFont.setBold(true);
-  title->setFont(titleFont);
-  title->setTextFormat(Qt::PlainText);
-  (events ? pnlEventTitel_ : pnlTnTitel_) = title;
-  auto* box = new TvntPaintBox(right);
-  box->setObjectName(QStringLiteral("pb%1").arg(prefix));
-  (events ? pbEvents_ : pbClubs_) = box;
-  // The header sits over the box's picture: inset by the box's frame on both sides.
-  auto* headerRow = new QWidget(right);
-  headerRow->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  auto* headerLayout = new QHBoxLayout(headerRow);
-  headerLayout->setContentsMargins(box->frameWidth(), 0, box->frameWidth(), 0);
-  headerLayout->setSpacing(0);
-  header = MakeHeader(headerRow, std::string("hc").append(prefix).c_str(), events ? 5 : 6);
-  headerLayout->addWidget(header);
-  rightLayout->addWidget(title);
-  rightLayout->addWidget(headerRow);
-  rightLayout->addWidget(box, 1);
-  auto* checks = new QWidget(right);
-  auto* checkRow = new QHBoxLayout(checks);
-  checkRow->setContentsMargins(4, 2, 4, 2);
-  auto* split = new QCheckBox("&Zwischenzeiten/Namen", checks);
-  split->setObjectName(events ? "chkEvSplit" : "chkTnSplit");
-  auto* valids = new QCheckBox(QString::fromUtf8("&nur gültige Resultate"), checks);
-  valids->setObjectName(events ? "chkEvOnlyValids" : "chkTnOnlyValids");
-  checkRow->addWidget(split);
-  checkRow->addWidget(valids, 1);
-  rightLayout->addWidget(checks);
-  (events ? chkEvSplit_ : chkTnSplit_) = split;
-  (events ? chkEvOnlyValids_ : chkTnOnlyValids_) = valids;
-
-  splitter->setStretchFactor(0, 0);
-  splitter->setStretchFactor(1, 1);
-  pgcMain_->addTab(page, caption);
+TListPage* TfrmView::AddListPage(const TListPageDesign& design) {
+  auto* page = new TListPage(pgcMain_, design);
+  pgcMain_->addTab(page, QString::fromUtf8(design.caption));
   return page;
 }
 
 void TfrmView::CreatePages() {
   pgcMain_ = new QTabWidget(this);
   pgcMain_->setObjectName("PgcMain");
-  shtEvents_ = CreateListPage("shtEvents", QString::fromUtf8("&Wettkämpfe"), trvEvents_, hcEvents_, splEvents_,
-                              "Events", "btnTeilnehmer", "&Teilnehmer");
-  shtTeilnehmer_ = CreateListPage("shtTeilnehmer", "&Teilnehmer", trvClubs_, hcClubs_, splClubs_, "Clubs",
-                                  "btnEvents", QString::fromUtf8("&Wettkämpfe"));
+  eventsPage_ = AddListPage(EventsPageDesign());
+  participantsPage_ = AddListPage(ParticipantsPageDesign());
   CreateHelpPage();
-  connect(findChild<QPushButton*>("btnTeilnehmer"), &QPushButton::clicked, this,
-          [this] { pgcMain_->setCurrentWidget(shtTeilnehmer_); });
-  connect(findChild<QPushButton*>("btnEvents"), &QPushButton::clicked, this,
-          [this] { pgcMain_->setCurrentWidget(shtEvents_); });
+  connect(eventsPage_->SwitchButton(), &QPushButton::clicked, this,
+          [this] { pgcMain_->setCurrentWidget(participantsPage_); });
+  connect(participantsPage_->SwitchButton(), &QPushButton::clicked, this,
+          [this] { pgcMain_->setCurrentWidget(eventsPage_); });
   connect(pgcMain_, &QTabWidget::currentChanged, this, [this] { PgcMainChange(); });
 }
 
@@ -275,23 +197,27 @@ void TfrmView::FillImageList() {
 
 void TfrmView::FormCreate() {
   frame::Language().SetChangeCallback(this, [this] { ApplyLanguage(); });
+  // F1 in every other form shows this window's help page.
+  frame::ui::SetHelpFunction([window = QPointer<TfrmView>(this)](QWidget*) {
+    if (window) window->ActShowHelpExecute();
+  });
   FillImageList();
 
   frame::TVntIniFile& ini = frame::ProgramIni();
   layout_ = frame::settings::ReadMainLayout(ini, 0, 0);
   pgcMain_->setCurrentIndex(frame::settings::StartPageIndex(layout_.activePage, pgcMain_->count() - 1));
-  SetUpHeaderSections();
-  splEvents_->setSizes({layout_.eventsTreeWidth, 500});
-  splClubs_->setSizes({layout_.clubsTreeWidth, 500});
-  for (int i = 0; i < 5; ++i) hcEvents_->resizeSection(i, layout_.eventsHeader[static_cast<size_t>(i)]);
-  for (int i = 0; i < 6; ++i) hcClubs_->resizeSection(i, layout_.clubsHeader[static_cast<size_t>(i)]);
-  chkEvSplit_->setChecked(layout_.eventsSplit);
-  chkEvOnlyValids_->setChecked(layout_.eventsOnlyValids);
-  chkTnSplit_->setChecked(layout_.clubsSplit);
-  chkTnOnlyValids_->setChecked(layout_.clubsOnlyValids);
+  eventsPage_->RestoreLayout({layout_.eventsTreeWidth,
+                              {layout_.eventsHeader.begin(), layout_.eventsHeader.end()},
+                              layout_.eventsSplit,
+                              layout_.eventsOnlyValids});
+  participantsPage_->RestoreLayout({layout_.clubsTreeWidth,
+                                    {layout_.clubsHeader.begin(), layout_.clubsHeader.end()},
+                                    layout_.clubsSplit,
+                                    layout_.clubsOnlyValids});
   recentFiles_.Load(ini);
   RebuildRecentMenu();
-  ConnectListPages();
+  connect(eventsPage_, &TListPage::ListWanted, this, &TfrmView::TrvEventsChange);
+  connect(participantsPage_, &TListPage::ListWanted, this, &TfrmView::trvClubsChange);
 
   LoadHelpText("us", false);
   ApplyLanguage();
@@ -306,14 +232,17 @@ void TfrmView::FormDestroy() {
   frame::settings::TMainLayout layout = layout_;
   if (!lastOpenedFolder_.isEmpty()) layout.openPath = lastOpenedFolder_.toStdString();
   layout.activePage = pgcMain_->currentIndex();
-  if (splEvents_->sizes().value(0) > 0) layout.eventsTreeWidth = splEvents_->sizes().value(0);
-  if (splClubs_->sizes().value(0) > 0) layout.clubsTreeWidth = splClubs_->sizes().value(0);
-  for (int i = 0; i < 5; ++i) layout.eventsHeader[static_cast<size_t>(i)] = hcEvents_->sectionSize(i);
-  for (int i = 0; i < 6; ++i) layout.clubsHeader[static_cast<size_t>(i)] = hcClubs_->sectionSize(i);
-  layout.eventsSplit = chkEvSplit_->isChecked();
-  layout.eventsOnlyValids = chkEvOnlyValids_->isChecked();
-  layout.clubsSplit = chkTnSplit_->isChecked();
-  layout.clubsOnlyValids = chkTnOnlyValids_->isChecked();
+  // A tree pane the user closed keeps the stored width.
+  TListPageLayout events = eventsPage_->CurrentLayout();
+  if (events.treeWidth > 0) layout.eventsTreeWidth = events.treeWidth;
+  std::copy_n(events.sectionWidths.begin(), layout.eventsHeader.size(), layout.eventsHeader.begin());
+  layout.eventsSplit = events.split;
+  layout.eventsOnlyValids = events.onlyValids;
+  TListPageLayout clubs = participantsPage_->CurrentLayout();
+  if (clubs.treeWidth > 0) layout.clubsTreeWidth = clubs.treeWidth;
+  std::copy_n(clubs.sectionWidths.begin(), layout.clubsHeader.size(), layout.clubsHeader.begin());
+  layout.clubsSplit = clubs.split;
+  layout.clubsOnlyValids = clubs.onlyValids;
   frame::settings::WriteMainLayout(ini, layout);
 }
 
@@ -358,6 +287,9 @@ void TfrmView::SelectNextPage(int step) {
 }
 
 void TfrmView::PgcMainChange() {
+  // The help page's tab shows while the help is shown (a hidden current tab leaves a scrap of
+  // its caption on the tab bar), and goes again when the user turns to another page.
+  pgcMain_->setTabVisible(pgcMain_->indexOf(shtHelp_), pgcMain_->currentWidget() == shtHelp_);
   // The current event, age group and athlete stay with their page's list, which is still shown
   // when the user comes back to it; ActionList1Update asks for the one of the active page.
   UpdateListActions();
@@ -367,8 +299,7 @@ void TfrmView::PgcMainChange() {
 void TfrmView::UpdateListActions() {
   bool enabled = false;
   QWidget* page = pgcMain_->currentWidget();
-  if (page == shtEvents_) enabled = hcEvents_->isVisibleTo(this);
-  if (page == shtTeilnehmer_) enabled = hcClubs_->isVisibleTo(this);
+  if (page == eventsPage_ || page == participantsPage_) enabled = static_cast<TListPage*>(page)->ListShown();
   EnableTaggedActions(2, enabled);
   if (page == shtHelp_) memHelp_->setFocus();
 }
@@ -377,7 +308,7 @@ void TfrmView::ActionList1Update() {
   // Print and copy follow the shown list: an event on the events page, an athlete on the
   // participants page (a relay's list has no print).
   QWidget* page = pgcMain_->currentWidget();
-  bool listShown = (page == shtEvents_ && currentEvent_) || (page == shtTeilnehmer_ && currentAthlete_);
+  bool listShown = (page == eventsPage_ && currentEvent_) || (page == participantsPage_ && currentAthlete_);
   Action("ActPrint")->setEnabled(listShown && IsBuilt(Action("ActPrint")));
   Action("actCopy")->setEnabled(listShown && IsBuilt(Action("actCopy")));
 }

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/browse/browse_tree.h"
-#include "app/browse/list_painter.h"
 #include "app/flag_map.h"
 #include "app/recent_files.h"
 #include "frame/settings/lapscope_settings.h"
@@ -19,18 +17,10 @@
 #include "lenex/model/qb_lenex_intf.h"
 
 class QAction;
-class QCheckBox;
-class QHeaderView;
-class QLabel;
 class QMenu;
-class QPushButton;
-class QScrollArea;
-class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 class QToolBar;
-class QTimer;
-class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 
@@ -41,9 +31,10 @@ class TVntForm;
 
 namespace lapscope::ui {
 
+class TListPage;
+struct TListPageDesign;
 class TVntComboBox;
 class TVntFVantorScreen;
-class TvntPaintBox;
 
 // False for the actions whose dialogs come with later parts of the program (never enabled).
 bool IsBuilt(const QAction* action);
@@ -92,17 +83,12 @@ class TfrmView : public QMainWindow {
   std::string CopyText() const;
   void ImgVantorClick();
 
-  // The events page (frm_view_events.cpp) and the participants page (frm_view_clubs.cpp).
+  // The events page (frm_view_events.cpp) and the participants page (frm_view_clubs.cpp): their
+  // trees and the lists of their current nodes.
   void FillEventsTree();
   void TrvEventsChange(QTreeWidgetItem* node);
-  void chkEvSplitClick();
-  void hcEventsSectionResize();
   void FillClubsTree();
   void trvClubsChange(QTreeWidgetItem* node);
-  void chkTnOnlyValidsClick();
-  void hcClubsSectionResize();
-  // The payload of a tree node, or none.
-  static std::shared_ptr<const app::TNodeData> NodeData(const QTreeWidgetItem* node);
   // The row of the events list to highlight and scroll to with the next drawing (-1: none).
   void SetFoundRow(int row) { foundRow_ = row; }
   std::shared_ptr<const lnx::IQbLenexEvent> CurrentEvent() const { return currentEvent_; }
@@ -114,14 +100,8 @@ class TfrmView : public QMainWindow {
   QAction* Action(const char* name) const;
   TVntComboBox* Competitions() const { return cbxCompetitions_; }
   QTabWidget* Pages() const { return pgcMain_; }
-  QTreeWidget* EventsTree() const { return trvEvents_; }
-  QTreeWidget* ClubsTree() const { return trvClubs_; }
-  QHeaderView* EventsHeader() const { return hcEvents_; }
-  QHeaderView* ClubsHeader() const { return hcClubs_; }
-  TvntPaintBox* EventsPaintBox() const { return pbEvents_; }
-  TvntPaintBox* ClubsPaintBox() const { return pbClubs_; }
-  QLabel* EventsTitle() const { return pnlEventTitel_; }
-  QLabel* ClubsTitle() const { return pnlTnTitel_; }
+  TListPage* EventsPage() const { return eventsPage_; }
+  TListPage* ParticipantsPage() const { return participantsPage_; }
   QTextBrowser* HelpText() const { return memHelp_; }
   const app::TFlagMap& FlagMap() const { return flagMap_; }
   // The image list: tool bar glyphs and tree icons first, then one flag per code of the flag map.
@@ -141,20 +121,10 @@ class TfrmView : public QMainWindow {
   void CreateMenusAndToolBar();
   void CreateBanner(QWidget* parent, QVBoxLayout* layout);
   void CreatePages();
-  QWidget* CreateListPage(const char* pageName, const QString& caption, QTreeWidget*& tree, QHeaderView*& header,
-                          QSplitter*& splitter, const char* prefix, const char* switchButton, const QString& switchCaption);
-  // The trees' delayed change, the header sections and the check boxes of both pages.
-  void ConnectListPages();
-  void SetUpHeaderSections();
-  // Section widths of a header, as the list drawing reads them.
-  static std::vector<int> SectionWidths(const QHeaderView* header);
-  // Applies what a list asked of its header; timeSection and lastSection are its columns.
-  void ApplyListHeader(QHeaderView* header, const app::TListHeader& wanted, int timeSection, int lastSection);
-  // Keeps the header over the paint box's columns when it scrolls horizontally.
-  void AlignHeader(QHeaderView* header, int imageLeft);
+  TListPage* AddListPage(const TListPageDesign& design);
   // Runs a list rebuild with the window's updates locked, and the shared ending of both pages.
   void BeginListUpdate();
-  void EndListUpdate(TvntPaintBox* box, QHeaderView* header);
+  void EndListUpdate(TListPage* page);
   void CreateHelpPage();
   void FormCreate();
   void FormDestroy();
@@ -176,28 +146,10 @@ class TfrmView : public QMainWindow {
   QAction* recentSeparator_ = nullptr;
   std::vector<QAction*> recentActions_;
   QTabWidget* pgcMain_ = nullptr;
-  QWidget* shtEvents_ = nullptr;
-  QWidget* shtTeilnehmer_ = nullptr;
+  TListPage* eventsPage_ = nullptr;
+  TListPage* participantsPage_ = nullptr;
   QWidget* shtHelp_ = nullptr;
-  QTreeWidget* trvEvents_ = nullptr;
-  QTreeWidget* trvClubs_ = nullptr;
-  QHeaderView* hcEvents_ = nullptr;
-  QHeaderView* hcClubs_ = nullptr;
-  QSplitter* splEvents_ = nullptr;
-  QSplitter* splClubs_ = nullptr;
-  QCheckBox* chkEvSplit_ = nullptr;
-  QCheckBox* chkEvOnlyValids_ = nullptr;
-  QCheckBox* chkTnSplit_ = nullptr;
-  QCheckBox* chkTnOnlyValids_ = nullptr;
   QTextBrowser* memHelp_ = nullptr;
-  TvntPaintBox* pbEvents_ = nullptr;
-  TvntPaintBox* pbClubs_ = nullptr;
-  QLabel* pnlEventTitel_ = nullptr;
-  QLabel* pnlTnTitel_ = nullptr;
-  QTimer* eventsChangeDelay_ = nullptr;
-  QTimer* clubsChangeDelay_ = nullptr;
-  // While a list sets its own header sections, their resize does not redraw it.
-  bool settingHeader_ = false;
   int listUpdateDepth_ = 0;
 
   std::shared_ptr<const lnx::IQbLenexEvent> currentEvent_;

@@ -41,7 +41,7 @@ void TfrmView::CreateActions() {
   a.Add("actCopy", "Kopieren...", QKeySequence(Qt::CTRL | Qt::Key_C), 2);
   a.Add("ActClubStats", "Teilnehmende Vereine", none, 1);
   a.Add("ActInfo", QString::fromUtf8("Über Lapscope"));
-  a.Add("ActShowHelp", "Hilfe anzeigen");
+  a.Add("ActShowHelp", "Hilfe anzeigen", QKeySequence(Qt::Key_F1));
 
   for (const char* name : kNotBuilt) Action(name)->setProperty(kNotBuiltProperty, true);
   for (QAction* action : a.Actions()) {
@@ -50,7 +50,6 @@ void TfrmView::CreateActions() {
     addAction(action);  // shortcuts work while the menus are closed
   }
   Action("ActOpenInEditor")->setVisible(false);
-  Action("ActShowHelp")->setVisible(false);
 
   QStyle* s = style();
   Action("ActLoadFile")->setIcon(QIcon::fromTheme("document-open", s->standardIcon(QStyle::SP_DialogOpenButton)));

@@ -1,21 +1,21 @@
 // TfrmView: the copy action puts the shown list on the clipboard as tab-separated text.
-#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTabWidget>
 
 #include "app/ui/frm_view.h"
+#include "app/ui/list_page.h"
 #include "report/app_reports/copy_text.h"
 
 namespace lapscope::ui {
 
 std::string TfrmView::CopyText() const {
   QWidget* page = pgcMain_->currentWidget();
-  if (page == shtEvents_ && currentEvent_)
+  if (page == eventsPage_ && currentEvent_)
     return report::CopyEventText(*currentEvent_, currentAgeGroup_.get(),
-                                 {chkEvOnlyValids_->isChecked(), chkEvSplit_->isChecked()});
-  if (page == shtTeilnehmer_ && currentAthlete_)
-    return report::CopyAthleteText(*currentAthlete_, {chkTnOnlyValids_->isChecked(), chkTnSplit_->isChecked()});
+                                 {eventsPage_->OnlyValids(), eventsPage_->Split()});
+  if (page == participantsPage_ && currentAthlete_)
+    return report::CopyAthleteText(*currentAthlete_, {participantsPage_->OnlyValids(), participantsPage_->Split()});
   return {};
 }
 

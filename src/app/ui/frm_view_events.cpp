@@ -1,39 +1,30 @@
 // TfrmView: the events page — the tree of sessions, events and age groups, and the list of the
 // selected event or age group.
-#include <QCheckBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
 
 #include "app/browse/events_list.h"
 #include "app/browse/events_tree.h"
-#include "app/ui/browse_tree_items.h"
 #include "app/ui/frm_view.h"
+#include "app/ui/list_page.h"
 #include "app/ui/vnt_paint_box.h"
 
 namespace lapscope::ui {
 
 void TfrmView::FillEventsTree() {
   auto meet = CurrentMeet();
-  trvEvents_->setUpdatesEnabled(false);
-  {
-    QSignalBlocker quiet(trvEvents_);
-    app::TBrowseNodes nodes;
-    if (meet)
-      nodes = app::FillEventsTree(
-          *meet, [this](int count) { ShowProgress(QString::fromStdString(app::EventsScannedText(count))); });
-    FillTreeWidget(*trvEvents_, nodes, images_);
-  }
-  trvEvents_->setUpdatesEnabled(true);
+  app::TBrowseNodes nodes;
+  if (meet)
+    nodes = app::FillEventsTree(
+        *meet, [this](int count) { ShowProgress(QString::fromStdString(app::EventsScannedText(count))); });
+  eventsPage_->FillTree(nodes, images_);
 }
 
 void TfrmView::TrvEventsChange(QTreeWidgetItem* node) {
   BeginListUpdate();
   currentEvent_.reset();
   currentAgeGroup_.reset();
-  pbEvents_->Clear();
-  hcEvents_->setVisible(false);
-  pnlEventTitel_->clear();
+  eventsPage_->Clear();
 
   auto data = NodeData(node);
   QTreeWidgetItem* eventNode = node;
@@ -47,28 +38,29 @@ void TfrmView::TrvEventsChange(QTreeWidgetItem* node) {
   if (data && data->kind == app::TNodeData::Kind::Event) {
     QString title = eventNode->text(0);
     if (ageGroup) title += ", " + node->text(0);
-    pnlEventTitel_->setText(title);
+    eventsPage_->Title()->setText(title);
     app::TEventsListRequest request;
     request.event = data->event;
     request.ageGroup = ageGroup;
-    request.split = chkEvSplit_->isChecked();
-    request.onlyValids = chkEvOnlyValids_->isChecked();
+    request.split = eventsPage_->Split();
+    request.onlyValids = eventsPage_->OnlyValids();
     request.foundRow = foundRow_;
-    request.widths = SectionWidths(hcEvents_);
+    request.widths = eventsPage_->SectionWidths();
     auto meet = CurrentMeet();
     request.pointTable = meet && meet->GetPointTable();
-    outcome = app::DrawEventsList(*pbEvents_, request);
+    outcome = app::DrawEventsList(*eventsPage_->PaintBox(), request);
     resultsMode_ = outcome.resultsMode;
     if (outcome.shown) {
       currentEvent_ = data->event;
       currentAgeGroup_ = ageGroup;
-      ApplyListHeader(hcEvents_, outcome.header, 3, 4);
+      eventsPage_->ApplyListHeader(outcome.header);
     }
   }
-  EndListUpdate(pbEvents_, hcEvents_);
+  EndListUpdate(eventsPage_);
   if (outcome.shown) {
-    int position = app::FoundRowScrollPosition(foundRow_, outcome.rowHeight, pbEvents_->ClientHeight());
-    if (position >= 0) pbEvents_->SetVerticalPosition(position);
+    TvntPaintBox* box = eventsPage_->PaintBox();
+    int position = app::FoundRowScrollPosition(foundRow_, outcome.rowHeight, box->ClientHeight());
+    if (position >= 0) box->SetVerticalPosition(position);
   }
   foundRow_ = -1;
 }

@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHeaderView>
-#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -16,6 +14,7 @@
 #include "app/legacy_texts.h"
 #include "app/result_readers.h"
 #include "app/ui/frm_view.h"
+#include "app/ui/list_page.h"
 #include "app/ui/vantor_screen.h"
 #include "app/ui/vnt_combo_box.h"
 #include "app/viewer_texts.h"
@@ -36,6 +35,9 @@ using frame::ui::TMessageKind;
 
 namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The help text of the screen language: German for German Swiss and German, else English.
+QString CurrentHelpCode() { return Q(app::HelpCodeForScreenIndex(frame::Language().ScreenIndex())); }
 }  // namespace
 
 frame::ui::TMessageAnswer TfrmView::Say(frame::ui::TMessageKind kind, const QString& text) {
@@ -81,10 +83,10 @@ bool TfrmView::OpenResultFile(const QString& fileName, bool showNameInCaption) {
   cbxCompetitions_->SetReadOnly(cbxCompetitions_->count() < 2);
   if (!cbxCompetitions_->IsReadOnly())
     cbxCompetitions_->setFocus();
-  else if (pgcMain_->currentWidget() == shtTeilnehmer_)
-    trvClubs_->setFocus();
+  else if (pgcMain_->currentWidget() == participantsPage_)
+    participantsPage_->Tree()->setFocus();
   else
-    trvEvents_->setFocus();
+    eventsPage_->Tree()->setFocus();
 
   if (showNameInCaption) {
     lastOpenedFolder_ = QFileInfo(Q(sourceFile_)).absolutePath() + "/";
@@ -99,18 +101,10 @@ void TfrmView::CloseDocument() {
   SetCaptionFile({});
   cbxCompetitions_->clear();
   cbxCompetitions_->SetReadOnly(false);
-  trvEvents_->setUpdatesEnabled(false);
-  {
-    QSignalBlocker quiet(trvEvents_);
-    trvEvents_->clear();
-  }
-  trvEvents_->setUpdatesEnabled(true);
+  eventsPage_->FillTree({}, images_);
   TrvEventsChange(nullptr);
   trvClubsChange(nullptr);
-  {
-    QSignalBlocker quiet(trvClubs_);
-    trvClubs_->clear();
-  }
+  participantsPage_->FillTree({}, images_);
   EnableTaggedActions(1, false);
   EnableTaggedActions(2, false);
   Action("ActCompetitionInfo")->setEnabled(false);
@@ -149,19 +143,19 @@ void TfrmView::ShowProgress(const QString& text) {
 void TfrmView::ApplyLanguage() {
   frame::TLanguage& language = frame::Language();
   app::LoadLegacyTexts();
-  LoadHelpText(Q(app::HelpCodeForScreenIndex(language.ScreenIndex())), false);
-  auto setTitles = [](QHeaderView* header, const std::vector<std::pair<int, std::string>>& titles) {
-    auto* model = qobject_cast<QStandardItemModel*>(header->model());
-    for (const auto& [section, title] : titles) model->setHeaderData(section, Qt::Horizontal, Q(title));
+  LoadHelpText(CurrentHelpCode(), false);
+  auto setTitles = [](TListPage* page, const std::vector<std::pair<int, std::string>>& titles) {
+    for (const auto& [column, title] : titles) page->SetColumnTitle(column, Q(title));
   };
-  setTitles(hcEvents_, {{0, language.GetText('V', 28)}, {1, language.GetText('V', 29)}, {2, language.GetText('V', 30)}});
-  setTitles(hcClubs_, {{0, language.GetText('S', 18)},
-                       {1, language.GetText('S', 16)},
-                       {2, language.GetText('V', 31)},
-                       {4, language.GetText('V', 28)}});
+  setTitles(eventsPage_,
+            {{0, language.GetText('V', 28)}, {1, language.GetText('V', 29)}, {2, language.GetText('V', 30)}});
+  setTitles(participantsPage_, {{0, language.GetText('S', 18)},
+                                {1, language.GetText('S', 16)},
+                                {2, language.GetText('V', 31)},
+                                {4, language.GetText('V', 28)}});
   // The time and last columns are titled by the lists, which are drawn again in the new language.
-  if (trvEvents_->topLevelItemCount() > 0) TrvEventsChange(trvEvents_->currentItem());
-  if (trvClubs_->topLevelItemCount() > 0) trvClubsChange(trvClubs_->currentItem());
+  if (eventsPage_->Tree()->topLevelItemCount() > 0) TrvEventsChange(eventsPage_->Tree()->currentItem());
+  if (participantsPage_->Tree()->topLevelItemCount() > 0) trvClubsChange(participantsPage_->Tree()->currentItem());
 }
 
 bool TfrmView::LoadHelpText(const QString& code, bool report) {
@@ -237,6 +231,10 @@ void TfrmView::ActInfoExecute() {
   about.exec();
 }
 
-void TfrmView::ActShowHelpExecute() { pgcMain_->setCurrentWidget(shtHelp_); }
+void TfrmView::ActShowHelpExecute() {
+  // The help of the current language, also after the page's buttons showed the other one.
+  LoadHelpText(CurrentHelpCode(), true);
+  pgcMain_->setCurrentWidget(shtHelp_);
+}
 
 }  // namespace lapscope::ui

@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "frame/language/language_manager.h"
+#include "frame/ui/vnt_form.h"
+
 namespace lapscope::ui {
 
 QPixmap BannerPicture(int width, int height) {
@@ -63,12 +66,14 @@ TVntFVantorScreen::TVntFVantorScreen(QWidget* parent, Mode mode) : QDialog(paren
   auto* picture = new QLabel(this);
   picture->setObjectName("ImgScreen");
   picture->setPixmap(BannerPicture(360, 110));
-  auto* product = new QLabel(QString::fromUtf8("Lapscope – Ergebnisse von Schwimmwettkämpfen"), this);
+  const frame::TQbLanguageTxtFiles& texts = frame::Language().Texts();
+  auto* product = new QLabel(QString::fromStdString(texts.LookupText("#VantorScreen.Product")), this);
   product->setObjectName("LblProduct");
   QFont big = product->font();
   big.setBold(true);
   product->setFont(big);
-  auto* build = new QLabel(QStringLiteral("Version %1 (Build %2)").arg(LAPSCOPE_VERSION, QStringLiteral(__DATE__)), this);
+  auto* build =
+      new QLabel(QString::fromStdString(texts.FormatText("#VantorScreen.Build", {LAPSCOPE_VERSION, __DATE__})), this);
   build->setObjectName("LblBuild");
   lblProgress_ = new QLabel(this);
   lblProgress_->setObjectName("LblProgress");
@@ -88,6 +93,11 @@ TVntFVantorScreen::TVntFVantorScreen(QWidget* parent, Mode mode) : QDialog(paren
   } else {
     mayClose_ = true;
   }
+  // A form of the program like any other (F1 shows the help), but the screen keeps its place.
+  auto* form = new frame::ui::TVntForm(this, {"TVntFVantorScreen"}, false);
+  form->SetRestoreState(false);
+  form->SetSaveState(false);
+  form->Loaded();
 }
 
 void TVntFVantorScreen::SetProgressText(const QString& text) {

@@ -1,7 +1,7 @@
-// TVntFVantorScreen: the start-up screen (product name, build number, a progress line). At start
-// it stays in front and cannot be closed by the user; it closes itself once at least two seconds
-// have passed and the main window reports that it is up. Shown modally it is the about box,
-// without progress line, closed with Escape or a click.
+// TVntFVantorScreen: the start-up screen (product name, build number, a progress line; texts
+// from the language files). At start it stays in front and cannot be closed by the user; it
+// closes itself once at least two seconds have passed and the main window reports that it is
+// up. Shown modally it is the about box, without progress line, closed with Escape or a click.
 #pragma once
 
 #include <QDialog>

@@ -20,11 +20,13 @@ class StoreTextSource final : public qbsw::IQbSwTextSource {
 
 void ConnectSwimValueTexts() {
   static TQbLanguageTxtFiles* connectedTo = nullptr;
+  // A swim value service made again (tests reset it) needs its source again; the listener stays.
+  if (!qbsw::TQbSwLanguage::Instance().HasTextSource())
+    qbsw::TQbSwLanguage::SetTextSource(std::make_shared<StoreTextSource>());
   if (connectedTo == &QbLanguage()) return;
   connectedTo = &QbLanguage();
-  qbsw::TQbSwLanguage::SetTextSource(std::make_shared<StoreTextSource>());
-  QbLanguage().AddListener(TQbLanguageTxtFiles::kTextListeners, [] { qbsw::TQbSwLanguage::Instance().Reload(); },
-                           true);
+  QbLanguage().AddListener(
+      TQbLanguageTxtFiles::kTextListeners, [] { qbsw::TQbSwLanguage::Instance().Reload(); }, true);
 }
 
 }  // namespace frame

@@ -3,12 +3,14 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 #include <algorithm>
 
 #include "frame/language/language_manager.h"
 #include "frame/settings/settings_store.h"
 #include "frame/ui/form_translation.h"
+#include "frame/ui/vnt_help.h"
 #include "frame/ui/vnt_messages.h"
 
 namespace frame::ui {
@@ -27,6 +29,9 @@ TVntForm::TVntForm(QWidget* form, std::vector<std::string> classChain, bool size
   OpenForms().push_back(this);
   form_->installEventFilter(this);
   Language().SetFormTranslator(&TVntForm::TranslateAllForms);
+  helpKey_ = new QShortcut(QKeySequence(Qt::Key_F1), form_);
+  helpKey_->setContext(Qt::WindowShortcut);
+  connect(helpKey_, &QShortcut::activated, this, [this] { ShowHelp(form_); });
 }
 
 TVntForm::~TVntForm() {
@@ -41,6 +46,8 @@ void TVntForm::Loaded() {
     ShowMessage(form_, TMessageKind::Plain, QString::fromStdString(classChain_.back() + "\n" + Language().Texts().LookupText("#QB.FormTextsSaved")));
   if (restoreState_) RestoreWindowState();
 }
+
+void TVntForm::SetHelpKey(bool on) { helpKey_->setEnabled(on); }
 
 void TVntForm::Translate() { TranslateForm(form_, classChain_, Language().Texts()); }
 

@@ -2,7 +2,7 @@
 // translates the form when it has been loaded and whenever the screen language changes, writes
 // the translators' export of its texts when an export folder is set, restores the window state
 // from the user store ("VNT_WindowStates", keyed by the form's object name) and saves it when the
-// form is closed or hidden.
+// form is closed or hidden. F1 in the form shows the help (vnt_help.h).
 #pragma once
 
 #include <QObject>
@@ -12,6 +12,7 @@
 
 #include "frame/settings/window_state.h"
 
+class QShortcut;
 class QWidget;
 
 namespace frame::ui {
@@ -26,6 +27,8 @@ class TVntForm : public QObject {
 
   void SetSaveState(bool on) { saveState_ = on; }
   void SetRestoreState(bool on) { restoreState_ = on; }
+  // Off for a form whose own action carries F1 (two owners of one key would make it ambiguous).
+  void SetHelpKey(bool on);
 
   // Call at the end of the form's construction: translation, export, window state.
   void Loaded();
@@ -46,6 +49,7 @@ class TVntForm : public QObject {
   QWidget* form_;
   std::vector<std::string> classChain_;
   bool sizeable_;
+  QShortcut* helpKey_ = nullptr;
   bool saveState_ = true;
   bool restoreState_ = true;
 };

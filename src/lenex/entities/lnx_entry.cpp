@@ -216,11 +216,15 @@ std::shared_ptr<IQbLenexResults> ResultsInResultOrder(const TQbXmlElementList& e
   std::vector<std::shared_ptr<const IQbLenexResult>> results;
   results.reserve(elements.size());
   for (const auto& e : elements) results.push_back(std::make_shared<TLnxResult>(e, index, knownEvent));
+  SortInResultOrder(results);
+  return std::make_shared<IQbLenexResults>(std::move(results));
+}
+
+void SortInResultOrder(std::vector<std::shared_ptr<const IQbLenexResult>>& results) {
   SortByKey(results, [](const auto& r) {
     int place = r->GetPlace();
     return std::make_pair(place, place == kNoPlace ? r->GetStatus() : 0);
   });
-  return std::make_shared<IQbLenexResults>(std::move(results));
 }
 
 template <class E>

@@ -97,6 +97,9 @@ TQbXmlElementList ResultsOfEvent(const IQbXmlElement& meet, int eventId, const i
 std::shared_ptr<IQbLenexResults> ResultsInResultOrder(const TQbXmlElementList& results, const TLnxIndexPtr& index,
                                                       const TQbXmlElementPtr& knownEvent = nullptr);
 
+// By place; results without a place after them, by status (equal keys keep their order).
+void SortInResultOrder(std::vector<std::shared_ptr<const IQbLenexResult>>& results);
+
 // Entries or results in one of the entry sort orders (1 event number, 2 swim style then entry
 // time, 3 entry time); any other order keeps the given order.
 template <class E>

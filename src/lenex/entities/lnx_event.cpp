@@ -125,6 +125,11 @@ std::shared_ptr<const IQbLenexEvents> BuildEvents(const TQbXmlElementList& event
       auto event = std::make_shared<TLnxEvent>(e, index);
       if (RoundSetAccepts(rounds, event->GetRound())) events.push_back(std::move(event));
     }
+  SortEvents(events, sortOrder);
+  return std::make_shared<IQbLenexEvents>(std::move(events));
+}
+
+void SortEvents(std::vector<std::shared_ptr<const IQbLenexEvent>>& events, int sortOrder) {
   switch (sortOrder) {
     case kEventsByNumber:
       SortByKey(events, [](const auto& e) { return e->GetNumber(); });
@@ -141,7 +146,6 @@ std::shared_ptr<const IQbLenexEvents> BuildEvents(const TQbXmlElementList& event
     default:
       break;
   }
-  return std::make_shared<IQbLenexEvents>(std::move(events));
 }
 
 }  // namespace lnx

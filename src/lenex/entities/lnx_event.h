@@ -43,6 +43,8 @@ class TLnxEvent final : public TLnxManagedObject, public IQbLenexEvent {
 // the set only (an empty set takes all), in one of the event sort orders.
 std::shared_ptr<const IQbLenexEvents> BuildEvents(const TQbXmlElementList& eventsContainers, int sortOrder,
                                                   TQbRoundSet rounds, const TLnxIndexPtr& index);
+// Events in one of the event sort orders (equal keys keep their order); any other order keeps them.
+void SortEvents(std::vector<std::shared_ptr<const IQbLenexEvent>>& events, int sortOrder);
 
 // Whole minutes (rounded) of a time of day.
 int DaytimeMinutes(qb::TDateTime daytime);

@@ -7,6 +7,9 @@
 
 namespace lnx {
 
+// "%s %.2f" of currency and value; "-" for no value.
+std::string FeeText(const IQbLenexFee& fee);
+
 class TLnxFee final : public TLnxManagedObject, public IQbLenexFee {
  public:
   using TLnxManagedObject::TLnxManagedObject;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "app/ui/frm_view.h"
+#include "app/ui/list_page.h"
 #include "app/ui/vnt_paint_box.h"
 #include "frame/language/language_manager.h"
 #include "frame/ui/vnt_messages.h"
@@ -17,15 +17,9 @@
 
 namespace {
 
+using testing_support::RunEvents;
 using lapscope::ui::TfrmView;
 using lapscope::ui::TvntPaintBox;
-
-// Lets queued events and timers (the trees' 50 ms delay) run for a while.
-void RunEvents(int milliseconds) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 // The first node of a tree, depth first, whose payload is of this kind.
 QTreeWidgetItem* FirstOfKind(QTreeWidget* tree, app::TNodeData::Kind kind) {
@@ -34,7 +28,7 @@ QTreeWidgetItem* FirstOfKind(QTreeWidget* tree, app::TNodeData::Kind kind) {
   while (!open.empty()) {
     QTreeWidgetItem* item = open.back();
     open.pop_back();
-    auto data = TfrmView::NodeData(item);
+    auto data = lapscope::ui::NodeData(item);
     if (data && data->kind == kind) return item;
     for (int i = item->childCount() - 1; i >= 0; --i) open.push_back(item->child(i));
   }
@@ -102,9 +96,9 @@ TEST(BrowsePages, ARealFileFillsBothTreesAndSelectedNodesDrawTheirLists) {
     if (f.find("scOK") != std::string::npos) file = f;
   if (file.empty()) file = files.front();
   ASSERT_TRUE(view.OpenResultFile(QString::fromStdString(file), true));
-  QTreeWidget* events = view.EventsTree();
+  QTreeWidget* events = view.EventsPage()->Tree();
   ASSERT_GT(events->topLevelItemCount(), 0);
-  ASSERT_GT(view.ClubsTree()->topLevelItemCount(), 1);
+  ASSERT_GT(view.ParticipantsPage()->Tree()->topLevelItemCount(), 1);
 
   QTreeWidgetItem* event = FirstOfKind(events, app::TNodeData::Kind::Event);
   ASSERT_NE(event, nullptr);
@@ -112,36 +106,36 @@ TEST(BrowsePages, ARealFileFillsBothTreesAndSelectedNodesDrawTheirLists) {
   if (event->childCount() > 0) event = event->child(0);
   events->setCurrentItem(event);
   // The list follows the selection only after the change delay.
-  EXPECT_TRUE(view.EventsTitle()->text().isEmpty());
+  EXPECT_TRUE(view.EventsPage()->Title()->text().isEmpty());
   RunEvents(150);
-  EXPECT_TRUE(view.EventsTitle()->text().endsWith(event->text(0)));  // "event, age group" for an age group
+  EXPECT_TRUE(view.EventsPage()->Title()->text().endsWith(event->text(0)));  // "event, age group" for an age group
   EXPECT_NE(view.CurrentEvent(), nullptr);
-  EXPECT_TRUE(view.EventsPaintBox()->HasPicture());
-  EXPECT_GT(view.EventsPaintBox()->ExtentHeight(), 15);
-  EXPECT_TRUE(view.EventsHeader()->isVisibleTo(&view));
-  EXPECT_EQ(view.EventsHeader()->model()->headerData(3, Qt::Horizontal).toString().toStdString(),
+  EXPECT_TRUE(view.EventsPage()->PaintBox()->HasPicture());
+  EXPECT_GT(view.EventsPage()->PaintBox()->ExtentHeight(), 15);
+  EXPECT_TRUE(view.EventsPage()->Header()->isVisibleTo(&view));
+  EXPECT_EQ(view.EventsPage()->Header()->model()->headerData(3, Qt::Horizontal).toString().toStdString(),
             view.ResultsMode() ? frame::Language().GetText('V', 11) : frame::Language().GetText('S', 17));
   // The split box redraws at once: the details make the list longer.
-  int plainHeight = view.EventsPaintBox()->ExtentHeight();
+  int plainHeight = view.EventsPage()->PaintBox()->ExtentHeight();
   auto* split = view.findChild<QCheckBox*>("chkEvSplit");
   split->click();
-  EXPECT_GT(view.EventsPaintBox()->ExtentHeight(), plainHeight);
+  EXPECT_GT(view.EventsPage()->PaintBox()->ExtentHeight(), plainHeight);
 
   // An athlete on the participants page; a club shows its statistics without header.
   view.Pages()->setCurrentIndex(1);
-  QTreeWidget* clubs = view.ClubsTree();
+  QTreeWidget* clubs = view.ParticipantsPage()->Tree();
   QTreeWidgetItem* athlete = FirstOfKind(clubs, app::TNodeData::Kind::Athlete);
   ASSERT_NE(athlete, nullptr);
   clubs->setCurrentItem(athlete);
   RunEvents(150);
-  EXPECT_EQ(view.ClubsTitle()->text(), athlete->text(0));
-  EXPECT_TRUE(view.ClubsPaintBox()->HasPicture());
-  EXPECT_TRUE(view.ClubsHeader()->isVisibleTo(&view));
+  EXPECT_EQ(view.ParticipantsPage()->Title()->text(), athlete->text(0));
+  EXPECT_TRUE(view.ParticipantsPage()->PaintBox()->HasPicture());
+  EXPECT_TRUE(view.ParticipantsPage()->Header()->isVisibleTo(&view));
   EXPECT_NE(view.CurrentAthlete(), nullptr);
   clubs->setCurrentItem(athlete->parent());
   RunEvents(150);
-  EXPECT_TRUE(view.ClubsPaintBox()->HasPicture());
-  EXPECT_FALSE(view.ClubsHeader()->isVisibleTo(&view));
+  EXPECT_TRUE(view.ParticipantsPage()->PaintBox()->HasPicture());
+  EXPECT_FALSE(view.ParticipantsPage()->Header()->isVisibleTo(&view));
   EXPECT_EQ(view.CurrentAthlete(), nullptr);
 
   // The header keeps its minimum widths and moves with the list's horizontal scroll.
@@ -149,12 +143,12 @@ TEST(BrowsePages, ARealFileFillsBothTreesAndSelectedNodesDrawTheirLists) {
   view.resize(500, 400);
   view.show();
   RunEvents(50);
-  QHeaderView* header = view.EventsHeader();
+  QHeaderView* header = view.EventsPage()->Header();
   header->resizeSection(3, 10);
   EXPECT_EQ(header->sectionSize(3), 53);
   header->resizeSection(1, 900);  // wider than the box: the list scrolls sideways
   RunEvents(50);
-  QScrollBar* sideways = view.EventsPaintBox()->horizontalScrollBar();
+  QScrollBar* sideways = view.EventsPage()->PaintBox()->horizontalScrollBar();
   ASSERT_GT(sideways->maximum(), 0);
   sideways->setValue(120);
   EXPECT_EQ(header->offset(), 120);
@@ -162,8 +156,8 @@ TEST(BrowsePages, ARealFileFillsBothTreesAndSelectedNodesDrawTheirLists) {
 
   view.CloseDocument();
   EXPECT_EQ(events->topLevelItemCount(), 0);
-  EXPECT_EQ(view.ClubsTree()->topLevelItemCount(), 0);
-  EXPECT_TRUE(view.EventsTitle()->text().isEmpty());
+  EXPECT_EQ(view.ParticipantsPage()->Tree()->topLevelItemCount(), 0);
+  EXPECT_TRUE(view.EventsPage()->Title()->text().isEmpty());
   EXPECT_EQ(view.CurrentEvent(), nullptr);
-  EXPECT_FALSE(view.EventsHeader()->isVisibleTo(&view));
+  EXPECT_FALSE(view.EventsPage()->Header()->isVisibleTo(&view));
 }

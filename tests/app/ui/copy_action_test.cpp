@@ -4,23 +4,18 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTreeWidget>
 
 #include "app/ui/frm_view.h"
+#include "app/ui/list_page.h"
 #include "test_support.h"
 #include "ui_test_support.h"
 
 namespace {
 
+using testing_support::RunEvents;
 using lapscope::ui::TfrmView;
-
-void RunEvents(int milliseconds) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 // The first node, depth first, whose text starts with the given text.
 QTreeWidgetItem* FindNode(QTreeWidget* tree, const QString& start) {
@@ -49,9 +44,9 @@ TEST(CopyAction, CopiesTheSelectedListOfTheActivePage) {
   EXPECT_FALSE(copy->isEnabled());  // nothing selected yet
 
   // An age group with its intermediate times: the text the list command prints.
-  QTreeWidgetItem* group = FindNode(view.EventsTree(), "10 - 12");
+  QTreeWidgetItem* group = FindNode(view.EventsPage()->Tree(), "10 - 12");
   ASSERT_NE(group, nullptr);
-  view.EventsTree()->setCurrentItem(group);
+  view.EventsPage()->Tree()->setCurrentItem(group);
   view.findChild<QCheckBox*>("chkEvSplit")->setChecked(true);
   RunEvents(150);
   ASSERT_TRUE(copy->isEnabled());
@@ -62,18 +57,18 @@ TEST(CopyAction, CopiesTheSelectedListOfTheActivePage) {
 
   // The participants page copies the selected athlete; a relay leaves the action disabled.
   view.Pages()->setCurrentIndex(1);
-  QTreeWidgetItem* athlete = FindNode(view.ClubsTree(), "ROSSI, Luca");
+  QTreeWidgetItem* athlete = FindNode(view.ParticipantsPage()->Tree(), "ROSSI, Luca");
   ASSERT_NE(athlete, nullptr);
-  view.ClubsTree()->setCurrentItem(athlete);
+  view.ParticipantsPage()->Tree()->setCurrentItem(athlete);
   RunEvents(150);
   ASSERT_TRUE(copy->isEnabled());
   copy->trigger();
   // (The stroke's name depends on whether the swim value texts follow the language file.)
   EXPECT_TRUE(Clipboard().startsWith("ROSSI, Luca, 15 Jan 2011\r\n\t4\t50m ")) << Clipboard().toStdString();
   EXPECT_TRUE(Clipboard().endsWith("\t31.20\tHeat 2, lane 5")) << Clipboard().toStdString();
-  QTreeWidgetItem* relay = FindNode(view.ClubsTree(), "SC Aare 1");
+  QTreeWidgetItem* relay = FindNode(view.ParticipantsPage()->Tree(), "SC Aare 1");
   ASSERT_NE(relay, nullptr);
-  view.ClubsTree()->setCurrentItem(relay);
+  view.ParticipantsPage()->Tree()->setCurrentItem(relay);
   RunEvents(150);
   EXPECT_FALSE(copy->isEnabled());
 }

@@ -9,8 +9,9 @@
 #include <QTextBrowser>
 #include <filesystem>
 
-#include "app/ui/frm_view.h"
 #include "app/result_readers.h"
+#include "app/ui/frm_view.h"
+#include "app/ui/list_page.h"
 #include "app/ui/vnt_combo_box.h"
 #include "app/viewer_texts.h"
 #include "frame/ui/vnt_messages.h"
@@ -192,7 +193,7 @@ TEST(MainWindow, KeepsItsLayoutAndFollowsTheLanguage) {
     EXPECT_EQ(view.Pages()->currentIndex(), 0);  // the stored default is the help page
     EXPECT_FALSE(view.Pages()->isTabVisible(2));
     EXPECT_EQ(view.Action("ActLoadFile")->text(), QString::fromUtf8("&Öffnen..."));
-    auto* model = view.EventsHeader()->model();
+    auto* model = view.EventsPage()->Header()->model();
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString().toStdString(), Text('V', 29));
     EXPECT_TRUE(view.HelpText()->toPlainText().contains("Lapscope"));
     EXPECT_EQ(view.FlagMap().IndexOf("SUI"), 15);
@@ -203,13 +204,14 @@ TEST(MainWindow, KeepsItsLayoutAndFollowsTheLanguage) {
     EXPECT_EQ(view.Action("ActLoadFile")->text(), "&Open...");
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString().toStdString(), Text('V', 29));
     EXPECT_EQ(Text('V', 29), "Name, first name, YOB");
-    EXPECT_EQ(view.ClubsHeader()->model()->headerData(4, Qt::Horizontal).toString().toStdString(), Text('V', 28));
+    EXPECT_EQ(view.ParticipantsPage()->Header()->model()->headerData(4, Qt::Horizontal).toString().toStdString(),
+              Text('V', 28));
     EXPECT_EQ(view.Pages()->tabText(1), "&Participants");
     EXPECT_TRUE(view.HelpText()->toPlainText().contains("Opening a file"));
 
     view.Pages()->setCurrentIndex(1);
     view.findChild<QCheckBox*>("chkTnOnlyValids")->setChecked(true);
-    view.EventsHeader()->resizeSection(2, 99);
+    view.EventsPage()->Header()->resizeSection(2, 99);
     view.Action("ActShowHelp")->trigger();
     EXPECT_EQ(view.Pages()->currentIndex(), 2);
     view.Pages()->setCurrentIndex(1);
@@ -222,7 +224,7 @@ TEST(MainWindow, KeepsItsLayoutAndFollowsTheLanguage) {
   EXPECT_EQ(again.Pages()->currentIndex(), 1);
   EXPECT_TRUE(again.findChild<QCheckBox*>("chkTnOnlyValids")->isChecked());
   EXPECT_FALSE(again.findChild<QCheckBox*>("chkEvOnlyValids")->isChecked());
-  EXPECT_EQ(again.EventsHeader()->sectionSize(2), 99);
+  EXPECT_EQ(again.EventsPage()->Header()->sectionSize(2), 99);
 }
 
 }  // namespace
