@@ -250,6 +250,24 @@ TEST(SdifConverter, RelaysWithTheirSwimmersAndSplits) {
   EXPECT_EQ(splits[5], (std::pair<std::string, std::string>{"600", "V00h03:42.00"}));
 }
 
+TEST(SdifConverter, ASwimmerOfUnknownSexNeitherStopsTheFileNorChangesTheEvent) {
+  const auto document = Convert(Join({
+      Header(),
+      Meet(),
+      Team("ABCD", "Aqua Bears"),
+      Swim("Smith, John", "M", "03152012", "  501", "  1", "", "   30.50Y"),
+      Swim("Doe, Kim", "?", "03152012", "  501", "  1", "", "   31.50Y"),
+      Swim("Doe, Kim", "?", "03152012", " 1002", "  9", "", " 1:20.00Y"),
+      Swim("Lee, Ann", "F", "01012012", " 1002", "  4", "", " 1:10.00Y"),
+  }));
+  const auto events = Events(*document);
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0]->GetData(kSex), "M");
+  EXPECT_FALSE(events[1]->HasChild(kSex));  // a new event of that swimmer is mixed
+  EXPECT_EQ(events[2]->GetData(kSex), "F");
+  EXPECT_EQ(MembersOf(Clubs(*document)[0], kPersons).size(), 3u);
+}
+
 TEST(SdifConverter, FilesThatAreNoResultFilesAreRefused) {
   struct Case {
     const char* name;
