@@ -4,11 +4,11 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "frame/settings/import_settings.h"
 #include "frame/settings/settings_store.h"
+#include "frame/ui/ok_cancel_buttons.h"
 #include "frame/ui/vnt_form.h"
 
 namespace lapscope::ui {
@@ -32,20 +32,7 @@ TfrmSettings::TfrmSettings(QWidget* parent) : QDialog(parent) {
   note->setObjectName("lblImportEncodingNote");
   note->setWordWrap(true);
 
-  auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("BOk");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("Abbrechen", this);
-  cancel->setObjectName("BCancel");
-  connect(ok, &QPushButton::clicked, this, [this] {
-    ApplyOk();
-    accept();
-  });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  QHBoxLayout* buttons = frame::ui::MakeOkCancelButtons(this, [this] { ApplyOk(); });
 
   auto* form = new QFormLayout;
   form->addRow(label, cbxImportEncoding_);
