@@ -20,6 +20,7 @@
 #include "base/temp_files.h"
 #include "frame/app_folders.h"
 #include "frame/language/language_manager.h"
+#include "frame/settings/import_settings.h"
 #include "frame/settings/settings_store.h"
 #include "frame/ui/busy_cursor.h"
 #include "frame/ui/vnt_action_list.h"
@@ -54,7 +55,8 @@ bool TfrmView::OpenResultFile(const QString& fileName, bool showNameInCaption) {
   frame::ui::TBusyCursor busy;
   CloseDocument();
   const std::string file = fileName.toStdString();
-  imp::TOpenOutcome outcome = imp::OpenResultDocument(file);
+  const auto encoding = frame::settings::ReadImportEncoding(frame::ProgramIni());
+  imp::TOpenOutcome outcome = imp::OpenResultDocument(file, {std::string(qb::TextEncodingName(encoding))});
   if (outcome.kind == imp::TOpenOutcome::Kind::Unsupported) {
     Say(TMessageKind::Warning, Q(frame::Language().GetText('V', 32)));
     return false;

@@ -69,11 +69,13 @@ void TSDifReader::Index() {
 }
 
 void TSDifReader::DetectCourse(const TSDifRecord& record) {
+  // The courses of the rounds swum come before the seed time's course: a meet in a short course
+  // pool often takes its seed times from long course swims.
   std::string letters;
   if (record.Raw(1, 2) == "D0") {
-    for (int column : {97, 106, 124}) letters += record.Raw(column, 1);
+    for (int column : {106, 115, 124, 97}) letters += record.Raw(column, 1);
   } else {
-    for (int column : {54, 63, 72, 81}) letters += record.Raw(column, 1);
+    for (int column : {63, 72, 81, 54}) letters += record.Raw(column, 1);
   }
   const std::string_view trimmed = qb::TrimView(letters);
   if (trimmed.empty()) return;

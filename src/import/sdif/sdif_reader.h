@@ -36,7 +36,8 @@ class TSDifReader {
   const TSDifRecord& Header() const { return header_; }
   const TSDifRecord& Meet() const { return meet_; }
   const std::vector<TSDifClubIndexEntry>& ClubIndex() const { return clubIndex_; }
-  // 1 LCM, 2 SCM, 3 SCY, 0 unknown; the letter ("L", "S", "Y") of the first D0 or E0 that names one.
+  // 1 LCM, 2 SCM, 3 SCY, 0 unknown; the letter ("L", "S", "Y") of the first D0 or E0 that names
+  // one, in the course columns of its rounds, else of its seed time.
   int MeetCourse() const { return meetCourse_; }
   char MeetCourseLetter() const { return meetCourseLetter_; }
 

@@ -98,7 +98,8 @@ TEST(FileFormats, OpensLenexAndRefusesWhatHasNoReaderYet) {
       {"old.lef", "<LENEX><Version>01.05</Version><MEETS><MEET name=\"x\"/></MEETS></LENEX>",
        TOpenOutcome::Kind::Unsupported},
       {"x.dsv", "FORMAT:Wettkampfergebnisliste;7;", TOpenOutcome::Kind::Unsupported},
-      {"x.cl2", "A01V3      02", TOpenOutcome::Kind::Unsupported},
+      {"x.cl2", "A01V3      02", TOpenOutcome::Kind::Loaded},
+      {"x.sd3", "B1 no header", TOpenOutcome::Kind::Errors},
       {"x.xml", "<Meet/>", TOpenOutcome::Kind::Unsupported},
       {"x.pdf", "%PDF", TOpenOutcome::Kind::Unsupported},
       {"notazip.zip", "plain text", TOpenOutcome::Kind::Unsupported},
@@ -130,7 +131,7 @@ TEST(FileFormats, ANewRowIsAllAFormatNeeds) {
                                       "LENEX files (*.lef *.lxf *.snf *.lxb *.stf *.fxl)", "SDIF files (*.cl2 *.sd3)",
                                       "ZIP archives (*.zip)", "All files (*.*)"}));
   // Formats without a reader are not offered.
-  EXPECT_EQ(imp::OpenDialogFilters(texts).size(), 4u);
+  EXPECT_EQ(imp::OpenDialogFilters(texts).size(), 5u);
 }
 
 TEST(FileFormats, EveryRealLenexFileOpensWithItsMeets) {

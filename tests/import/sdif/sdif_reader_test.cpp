@@ -85,7 +85,7 @@ TEST(SdifFile, SplitsAtEveryKindOfLineBreak) {
 
 TEST(SdifReader, IndexesTeamsAndFindsTheCourse) {
   const std::string d0NoCourse = Line({{1, "D0"}, {12, "Davis, Lyla"}});
-  const std::string d0Short = Line({{1, "D0"}, {12, "Davis, Lyla"}, {106, "S"}});
+  const std::string d0Short = Line({{1, "D0"}, {12, "Davis, Lyla"}, {97, "L"}, {124, "S"}});
   const std::string d0Long = Line({{1, "D0"}, {12, "Ma, Sum"}, {97, "L"}});
   sdif::TSDifReader reader;
   reader.ReadText(
@@ -147,6 +147,7 @@ TEST(SdifReader, RealFiles) {
     for (int n = 0; n < reader.File().Count(); ++n)
       EXPECT_EQ(reader.File().Record(n).Raw(1, 160).size() >= 160, true) << file << " record " << n;
     if (file.find("fpto") != std::string::npos) {
+      EXPECT_EQ(reader.MeetCourse(), 2) << file;  // seeded in long course, swum in short course
       EXPECT_EQ(reader.File().Encoding(), TTextEncoding::Windows1251) << file;
       EXPECT_EQ(reader.MeetName(), "День освобождения Калинина") << file;
       EXPECT_EQ(reader.MeetCity(), "Тверь") << file;
