@@ -82,12 +82,11 @@ int TQbSwLanguage::RoundFromText(std::string_view text) const {
 }
 
 int TQbSwLanguage::TechniqueFromText(std::string_view text) const {
-  return FindExchangeCode(TQbSwCodeList::Technique, text, true);
+  for (int i = CodeListSize(TQbSwCodeList::Technique) - 1; i >= 1; --i)
+    if (MatchesItem(text, ExchangeCode(TQbSwCodeList::Technique, i))) return i;
+  return 0;
 }
 
-int TQbSwLanguage::StatusFromText(std::string_view text) const {
-  if (text == "DSQ") return 2;
-  return FindExchangeCode(TQbSwCodeList::ResultStatus, text, false);
-}
+int TQbSwLanguage::StatusFromText(std::string_view text) const { return LookupCode(TQbSwCodeList::ResultStatus, text); }
 
 }  // namespace qbsw

@@ -10,7 +10,7 @@ TQbSwSwimStyle TQbSwSwimStyle::FromAttributes(int distance, int relayCount, cons
                                               const std::string& techniqueText, const std::string& code,
                                               const std::string& name, int uniqueId) {
   TQbSwSwimStyle style(distance, TQbSwLanguage::Instance().StrokeFromText(strokeText), relayCount);
-  style.technique_ = FindExchangeCode(TQbSwCodeList::Technique, techniqueText, false);
+  style.technique_ = LookupCode(TQbSwCodeList::Technique, techniqueText);
   style.code_ = code;
   style.name_ = name;
   style.uniqueId_ = uniqueId;
@@ -29,9 +29,8 @@ TQbSwSwimStyle TQbSwSwimStyle::FromSettings(const std::map<std::string, std::str
   TQbSwSwimStyle style(number("DISTANCE"), number("STROKE"), number("RELAYCOUNT"));
   int value = 0;
   if (!qb::TryParseInt(text("STROKE"), value)) style.stroke_ = TQbSwLanguage::Instance().StrokeFromText(text("STROKE"));
-  style.technique_ = qb::TryParseInt(text("TECHNIQUE"), value)
-                         ? value
-                         : FindExchangeCode(TQbSwCodeList::Technique, text("TECHNIQUE"), false);
+  style.technique_ =
+      qb::TryParseInt(text("TECHNIQUE"), value) ? value : LookupCode(TQbSwCodeList::Technique, text("TECHNIQUE"));
   style.uniqueId_ = number("UNIQUEID");
   return style;
 }

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "lenex/qb_lenex.h"
-#include "lenex/reader/qb_lenex_reader_default.h"
+#include "meet_builder.h"
 
 using namespace lnx;
 
 namespace {
+// The messages name lines; the meet's content starts on line 2.
 std::vector<std::string> Errors(const std::string& meetBody) {
-  auto reader = TQbLenexReaderDefault::FromText("<LENEX version=\"3.0\"><MEETS><MEET>\n" + meetBody +
-                                                "</MEET></MEETS></LENEX>");
-  return TQbLenex::FromReader(*reader, true)->GetErrors();
+  return meet_builder::ReadMeetDocument("", "\n" + meetBody)->GetErrors();
 }
 
 const char* kEvents =

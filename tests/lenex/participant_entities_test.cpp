@@ -7,39 +7,13 @@
 #include "lenex/model/qb_lenex_entities_intf.h"
 #include "lenex/qb_lenex.h"
 #include "lenex/reader/qb_lenex_reader_default.h"
+#include "meet_builder.h"
 #include "swim/qbsw_language.h"
 
 using namespace lnx;
+using namespace meet_builder;
 
 namespace {
-
-std::shared_ptr<TQbLenex> ReadDoc(const std::string& version, const std::string& meetAttrs,
-                                  const std::string& meetBody) {
-  auto reader = TQbLenexReaderDefault::FromText("<LENEX version=\"" + version + "\"><MEETS><MEET course=\"LCM\" " +
-                                                meetAttrs + ">" + meetBody + "</MEET></MEETS></LENEX>");
-  return TQbLenex::FromReader(*reader, true);
-}
-
-std::shared_ptr<const IQbLenexMeet> MeetOf(const std::shared_ptr<TQbLenex>& doc) { return doc->GetMeets()->GetItem(0); }
-
-std::string Events(const std::string& events) {
-  return "<SESSIONS><SESSION number=\"1\" date=\"2024-06-01\"><EVENTS>" + events + "</EVENTS></SESSION></SESSIONS>";
-}
-
-std::string Event(int id, int number, const std::string& attrs = "", const std::string& inside = "",
-                  int relayCount = 1) {
-  return "<EVENT eventid=\"" + std::to_string(id) + "\" number=\"" + std::to_string(number) + "\" " + attrs +
-         "><SWIMSTYLE distance=\"100\" stroke=\"FREE\" relaycount=\"" + std::to_string(relayCount) + "\"/>" + inside +
-         "</EVENT>";
-}
-
-std::string Club(const std::string& attrs, const std::string& athletes, const std::string& relays = "") {
-  return "<CLUB " + attrs + "><ATHLETES>" + athletes + "</ATHLETES><RELAYS>" + relays + "</RELAYS></CLUB>";
-}
-
-std::string Athlete(const std::string& attrs, const std::string& inside) {
-  return "<ATHLETE " + attrs + ">" + inside + "</ATHLETE>";
-}
 
 std::vector<int> Places(const IQbLenexResults& results) {
   std::vector<int> places;
@@ -56,8 +30,10 @@ TEST(ResultPlaces, OwnPlaceBefore3AndRankingsFrom3) {
       "<RESULTS><RESULT resultid=\"1\" eventid=\"1\" agegroupid=\"1\" place=\"9999\"/>"
       "<RESULT resultid=\"2\" eventid=\"1\" agegroupid=\"1\" place=\"9999\" status=\"DSQ\"/>"
       "<RESULT resultid=\"3\" eventid=\"1\" agegroupid=\"2\" place=\"2\"/></RESULTS>";
-  auto v2 = ReadDoc("2.0", "", Events(Event(1, 1)) + "<CLUBS>" + Club("name=\"A\"", Athlete("", results)) + "</CLUBS>");
-  auto r2 = MeetOf(v2)->FindEvent(1)->GetResults();
+  auto v2 = ReadMeetDocument(
+      "course=\"LCM\"", OneSession(Event(1, 1)) + "<CLUBS>" + Club("name=\"A\"", Athlete("", results)) + "</CLUBS>",
+      "2.0");
+  auto r2 = FirstMeet(v2)->FindEvent(1)->GetResults();
   ASSERT_EQ(r2->GetCount(), 3);
   EXPECT_EQ(Places(*r2), (std::vector<int>{2, kNoPlace, kNoPlace}));
   EXPECT_EQ(r2->GetItem(0)->GetPlaceText(), "2.");
@@ -77,9 +53,9 @@ TEST(ResultPlaces, OwnPlaceBefore3AndRankingsFrom3) {
   const std::string v3results =
       "<RESULTS><RESULT resultid=\"1\" eventid=\"1\" place=\"7\"/><RESULT resultid=\"2\" eventid=\"1\" place=\"4\"/>"
       "<RESULT resultid=\"3\" eventid=\"1\"/><RESULT eventid=\"1\" place=\"6\"/></RESULTS>";
-  auto v3 =
-      ReadDoc("3.0", "", Events(Event(1, 1, "", groups)) + "<CLUBS>" + Club("", Athlete("", v3results)) + "</CLUBS>");
-  auto r3 = MeetOf(v3)->FindEvent(1)->GetResults();
+  auto v3 = ReadMeetDocument("course=\"LCM\"", OneSession(Event(1, 1, "", kFree100, groups)) + "<CLUBS>" +
+                                                   Club("", Athlete("", v3results)) + "</CLUBS>");
+  auto r3 = FirstMeet(v3)->FindEvent(1)->GetResults();
   std::vector<int> ids;
   for (const auto& r : *r3) ids.push_back(r->GetId());
   // The ranking without "resultid" does not give the result without one place 5: it keeps its 6.
@@ -91,8 +67,9 @@ TEST(ResultPlaces, ResultOrderPutsPlacesFirstThenStatus) {
   const std::string results =
       "<RESULTS><RESULT eventid=\"1\" status=\"DNS\"/><RESULT eventid=\"1\" place=\"2\"/>"
       "<RESULT eventid=\"1\" status=\"DSQ\"/><RESULT eventid=\"1\" place=\"1\"/></RESULTS>";
-  auto doc = ReadDoc("2.0", "", Events(Event(1, 1)) + "<CLUBS>" + Club("", Athlete("", results)) + "</CLUBS>");
-  auto r = MeetOf(doc)->FindEvent(1)->GetResults();
+  auto doc = ReadMeetDocument("course=\"LCM\"",
+                              OneSession(Event(1, 1)) + "<CLUBS>" + Club("", Athlete("", results)) + "</CLUBS>", "2.0");
+  auto r = FirstMeet(doc)->FindEvent(1)->GetResults();
   ASSERT_EQ(r->GetCount(), 4);
   EXPECT_EQ(Places(*r), (std::vector<int>{1, 2, kNoPlace, kNoPlace}));
   EXPECT_EQ(r->GetItem(2)->GetPlaceText(), "DSQ");
@@ -111,10 +88,10 @@ TEST(EntryJoin, ResultFindsOrGainsItsEntryAndHeat) {
               "<RESULT resultid=\"2\" eventid=\"2\" swimtime=\"00:59:50.50\" status=\"DSQ\"/>"
               "<RESULT resultid=\"3\" eventid=\"3\" swimtime=\"00:59:50.50\"/>"
               "<RESULT resultid=\"4\" eventid=\"1\" heatid=\"11\" lane=\"6\"/></RESULTS>");
-  auto doc = ReadDoc(
-      "3.0", "",
-      Events(Event(1, 1, "", heats) + Event(2, 2) + Event(3, 3)) + "<CLUBS>" + Club("name=\"A\"", a1) + "</CLUBS>");
-  auto meet = MeetOf(doc);
+  auto doc =
+      ReadMeetDocument("course=\"LCM\"", OneSession(Event(1, 1, "", kFree100, heats) + Event(2, 2) + Event(3, 3)) +
+                                             "<CLUBS>" + Club("name=\"A\"", a1) + "</CLUBS>");
+  auto meet = FirstMeet(doc);
   auto athlete = meet->FindAthlete(1);
   auto results = athlete->GetResults(0, 0);
   ASSERT_EQ(results->GetCount(), 4);
@@ -166,10 +143,10 @@ TEST(EntryJoin, OwnCollectionsRoundFilterAndSortOrders) {
               "<ENTRY eventid=\"1\" entrytime=\"00:01:10.00\"/>"
               "<ENTRY eventid=\"2\" entrytime=\"00:00:50.00\"/></ENTRIES>"
               "<RESULTS><RESULT eventid=\"2\"/><RESULT eventid=\"1\"/><RESULT eventid=\"9\"/></RESULTS>");
-  auto doc = ReadDoc("3.0", "",
-                     Events(Event(1, 30, "round=\"PRE\"") + Event(2, 10, "round=\"FIN\"") + Event(3, 20)) + "<CLUBS>" +
-                         Club("", a) + "</CLUBS>");
-  auto athlete = MeetOf(doc)->FindAthlete(1);
+  auto doc = ReadMeetDocument("course=\"LCM\"",
+                              OneSession(Event(1, 30, "round=\"PRE\"") + Event(2, 10, "round=\"FIN\"") + Event(3, 20)) +
+                                  "<CLUBS>" + Club("", a) + "</CLUBS>");
+  auto athlete = FirstMeet(doc)->FindAthlete(1);
   auto numbers = [](const auto& items) {
     std::vector<int> n;
     for (const auto& e : *items) n.push_back(e->GetEvent() ? e->GetEvent()->GetNumber() : 0);
@@ -185,7 +162,8 @@ TEST(EntryJoin, OwnCollectionsRoundFilterAndSortOrders) {
 }
 
 TEST(EventCollections, ClubByClubAthletesBeforeRelaysForAClubOrAgeGroup) {
-  const std::string relayEvent = Event(1, 1, "", "<AGEGROUPS><AGEGROUP agegroupid=\"7\"/></AGEGROUPS>", 4);
+  const std::string relayEvent =
+      Event(1, 1, "", Style(100, "FREE", 4), "<AGEGROUPS><AGEGROUP agegroupid=\"7\"/></AGEGROUPS>");
   auto result = [](int id, int ageGroup) {
     return "<RESULTS><RESULT resultid=\"" + std::to_string(id) + "\" eventid=\"1\" agegroupid=\"" +
            std::to_string(ageGroup) + "\"/></RESULTS>";
@@ -196,8 +174,8 @@ TEST(EventCollections, ClubByClubAthletesBeforeRelaysForAClubOrAgeGroup) {
                                  "<RELAY number=\"1\">" + result(1, 7) + entry + "</RELAY>") +
                             Club("name=\"B\"", Athlete("", result(3, 8) + entry) + Athlete("", result(4, 7))) +
                             "</CLUBS>";
-  auto doc = ReadDoc("2.0", "", Events(relayEvent) + clubs);
-  auto event = MeetOf(doc)->FindEvent(1);
+  auto doc = ReadMeetDocument("course=\"LCM\"", OneSession(relayEvent) + clubs, "2.0");
+  auto event = FirstMeet(doc)->FindEvent(1);
   auto ids = [](const IQbLenexResults& results) {
     std::vector<int> v;
     for (const auto& r : results) v.push_back(r->GetId());
@@ -206,7 +184,7 @@ TEST(EventCollections, ClubByClubAthletesBeforeRelaysForAClubOrAgeGroup) {
   // No places: result order keeps the collection order for equal statuses.
   EXPECT_EQ(ids(*event->GetResults()), (std::vector<int>{2, 1, 3, 4}));
   EXPECT_EQ(ids(*event->GetAgeGroups()->GetItem(0)->GetResults()), (std::vector<int>{2, 1, 4}));
-  auto clubsOf = MeetOf(doc)->GetClubs(0);
+  auto clubsOf = FirstMeet(doc)->GetClubs(0);
   auto entriesA = event->GetEntries(0, clubsOf->GetItem(0));
   ASSERT_EQ(entriesA->GetCount(), 2);
   EXPECT_EQ(entriesA->GetItem(0)->GetRelay(), nullptr);
@@ -231,8 +209,8 @@ TEST(Relays, OwnNameNameAndAgeRange) {
     relays += std::string("<RELAY name=\"") + c.name + "\" number=\"" + std::to_string(c.number) + "\"/>";
   relays += "<RELAY number=\"3\" gender=\"X\" agetotalmin=\"120\" agetotalmax=\"159\" agemin=\"10\" agemax=\"12\"/>";
   relays += "<RELAY number=\"4\" agemin=\"10\" agemax=\"12\"/><RELAY number=\"5\"/>";
-  auto doc = ReadDoc("3.0", "", "<CLUBS>" + Club("name=\"SC Aqua\"", "", relays) + "</CLUBS>");
-  auto all = MeetOf(doc)->GetClubs(0)->GetItem(0)->GetRelays();
+  auto doc = ReadMeetDocument("course=\"LCM\"", "<CLUBS>" + Club("name=\"SC Aqua\"", "", relays) + "</CLUBS>");
+  auto all = FirstMeet(doc)->GetClubs(0)->GetItem(0)->GetRelays();
   ASSERT_EQ(all->GetCount(), 11);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(all->GetItem(i)->GetOwnName(), cases[i].ownName) << cases[i].name;
 
@@ -263,19 +241,20 @@ TEST(Clubs, NationFallBacksTypeKeyAndNames) {
       {"GER", "name=\"Bayern\" type=\"REGIONALTEAM\" code=\"GER\"", "GER", 4, "GER"},
   };
   for (const auto& c : cases) {
-    auto doc = ReadDoc("3.0", std::string("nation=\"") + c.meetNation + "\"",
-                       std::string("<CLUBS><CLUB ") + c.clubAttrs + "/></CLUBS>");
-    auto club = MeetOf(doc)->GetClubs(0)->GetItem(0);
+    auto doc = ReadMeetDocument("course=\"LCM\" " + std::string("nation=\"") + c.meetNation + "\"",
+                                std::string("<CLUBS><CLUB ") + c.clubAttrs + "/></CLUBS>");
+    auto club = FirstMeet(doc)->GetClubs(0)->GetItem(0);
     EXPECT_EQ(club->GetNation(), c.nation) << c.clubAttrs;
     EXPECT_EQ(club->GetClubType(), c.type) << c.clubAttrs;
     EXPECT_EQ(club->GetStatsKey(), c.key) << c.clubAttrs;
     std::string key = c.key;
     EXPECT_EQ(club->GetStatsName(), key.empty() ? club->GetName() : club->GetName() + " (" + key + ")");
   }
-  auto doc = ReadDoc("3.0", "",
-                     "<CLUBS><CLUB name=\"Łódź\" shortname=\"ŁKS\"><CONTACT email=\"a@example.org\" name=\"Ann\"/>"
-                     "</CLUB><CLUB name=\"łódź\"/><CLUB name=\"Zürich\"/></CLUBS>");
-  auto clubs = MeetOf(doc)->GetClubs(0);
+  auto doc =
+      ReadMeetDocument("course=\"LCM\"",
+                       "<CLUBS><CLUB name=\"Łódź\" shortname=\"ŁKS\"><CONTACT email=\"a@example.org\" name=\"Ann\"/>"
+                       "</CLUB><CLUB name=\"łódź\"/><CLUB name=\"Zürich\"/></CLUBS>");
+  auto clubs = FirstMeet(doc)->GetClubs(0);
   auto lodz = clubs->GetItem(0);
   EXPECT_EQ(lodz->GetNameEn(), "Lodz");
   EXPECT_EQ(lodz->GetShortName(), "ŁKS");
@@ -294,11 +273,11 @@ TEST(Athletes, NamesNationAgeLicenseAndSortOrders) {
           "") +
       Athlete("athleteid=\"2\" lastname=\"adams\" firstname=\"Bo\" gender=\"M\"", "") +
       Athlete("athleteid=\"3\" lastname=\"Ball\" firstname=\"Al\" gender=\"M\" lastname.en=\"Bell\"", "");
-  auto doc = ReadDoc("3.0", "nation=\"GER\"",
-                     "<AGEDATE value=\"2024-06-30\" type=\"DATE\"/>" + Events("") + "<CLUBS>" +
-                         Club("name=\"A\"", athletes) + "</CLUBS>");
-  auto club = MeetOf(doc)->GetClubs(0)->GetItem(0);
-  auto noe = MeetOf(doc)->FindAthlete(1);
+  auto doc = ReadMeetDocument("course=\"LCM\" nation=\"GER\"", "<AGEDATE value=\"2024-06-30\" type=\"DATE\"/>" +
+                                                                   OneSession("") + "<CLUBS>" +
+                                                                   Club("name=\"A\"", athletes) + "</CLUBS>");
+  auto club = FirstMeet(doc)->GetClubs(0)->GetItem(0);
+  auto noe = FirstMeet(doc)->FindAthlete(1);
   EXPECT_EQ(noe->GetLicense(), "1234");
   EXPECT_EQ(noe->GetNation(), "SRB");
   EXPECT_EQ(noe->GetClubNation(), "GER");
@@ -307,11 +286,11 @@ TEST(Athletes, NamesNationAgeLicenseAndSortOrders) {
   EXPECT_EQ(noe->GetFullNameWithBirthdate(), "NOÈ, Zoë, 1 Jul 2010");
   EXPECT_EQ(noe->GetFirstNameEn(), "Zoe");
   EXPECT_EQ(noe->GetClub()->GetName(), "A");
-  auto bo = MeetOf(doc)->FindAthlete(2);
+  auto bo = FirstMeet(doc)->FindAthlete(2);
   EXPECT_EQ(bo->GetNation(), "GER");
   EXPECT_EQ(bo->GetFullNameWithBirthdate(), "ADAMS, Bo");
   EXPECT_EQ(bo->GetAge(), 99);
-  EXPECT_EQ(MeetOf(doc)->FindAthlete(3)->GetLastNameEn(), "Bell");
+  EXPECT_EQ(FirstMeet(doc)->FindAthlete(3)->GetLastNameEn(), "Bell");
 
   auto ids = [](const IQbLenexAthletes& a) {
     std::vector<int> v;
@@ -330,8 +309,8 @@ TEST(Splits, SortedSplitAndLapTimes) {
                                 "<SPLIT distance=\"150\" swimtime=\"00:01:35.00\"/></SPLITS></RESULT>"
                                 "<RESULT eventid=\"1\"><SPLITS><SPLIT distance=\"100\" swimtime=\"00:01:02.50\"/>"
                                 "</SPLITS></RESULT></RESULTS>");
-  auto doc = ReadDoc("3.0", "", Events(Event(1, 1)) + "<CLUBS>" + Club("", a) + "</CLUBS>");
-  auto results = MeetOf(doc)->GetClubs(0)->GetItem(0)->GetAthletes(0)->GetItem(0)->GetResults(0, 0);
+  auto doc = ReadMeetDocument("course=\"LCM\"", OneSession(Event(1, 1)) + "<CLUBS>" + Club("", a) + "</CLUBS>");
+  auto results = FirstMeet(doc)->GetClubs(0)->GetItem(0)->GetAthletes(0)->GetItem(0)->GetResults(0, 0);
   auto splits = results->GetItem(0)->GetSplits();
   ASSERT_EQ(splits->GetCount(), 3);
   EXPECT_EQ(splits->GetItem(0)->GetDistance(), 50);
@@ -348,8 +327,8 @@ TEST(Splits, SortedSplitAndLapTimes) {
 
 TEST(ClubStats, AthletesAndStartsCountEachEventOnce) {
   // Events 1 (TIM) and 2 (PRE) count, event 3 (FIN) does not.
-  const std::string events =
-      Events(Event(1, 1) + Event(2, 2, "round=\"PRE\"") + Event(3, 3, "round=\"FIN\"") + Event(4, 4, "", "", 4));
+  const std::string events = OneSession(Event(1, 1) + Event(2, 2, "round=\"PRE\"") + Event(3, 3, "round=\"FIN\"") +
+                                        Event(4, 4, "", Style(100, "FREE", 4)));
   const std::string athletes =
       Athlete("gender=\"M\"",
               "<ENTRIES><ENTRY eventid=\"1\"/><ENTRY eventid=\"2\"/><ENTRY eventid=\"3\"/></ENTRIES>"
@@ -359,8 +338,9 @@ TEST(ClubStats, AthletesAndStartsCountEachEventOnce) {
   const std::string relays =
       "<RELAY gender=\"X\"><RESULTS><RESULT eventid=\"4\"/></RESULTS><ENTRIES><ENTRY eventid=\"4\"/></ENTRIES></RELAY>"
       "<RELAY gender=\"F\"><ENTRIES><ENTRY eventid=\"4\"/></ENTRIES></RELAY>";
-  auto doc = ReadDoc("3.0", "", events + "<CLUBS>" + Club("name=\"A\" code=\"AB\"", athletes, relays) + "</CLUBS>");
-  auto club = MeetOf(doc)->GetClubs(0)->GetItem(0);
+  auto doc = ReadMeetDocument("course=\"LCM\"",
+                              events + "<CLUBS>" + Club("name=\"A\" code=\"AB\"", athletes, relays) + "</CLUBS>");
+  auto club = FirstMeet(doc)->GetClubs(0)->GetItem(0);
   const TQbGenderSet m = GenderBit(1), f = GenderBit(2), x = GenderBit(3);
   EXPECT_EQ(club->GetAthleteCount(m), 1);
   EXPECT_EQ(club->GetAthleteCount(f), 2);
@@ -382,10 +362,11 @@ TEST(Teams, TeamResultByGenderAndNumber) {
   const std::string team =
       "<TEAMS><TEAM number=\"1\" gender=\"F\"><ENTRIES><ENTRY athleteid=\"5\" number=\"2\"/>"
       "<ENTRY athleteid=\"5\" number=\"7\"/></ENTRIES></TEAM></TEAMS>";
-  auto doc = ReadDoc("2.0", "",
-                     Events(Event(1, 2) + Event(2, 102)) + "<CLUBS><CLUB name=\"A\"><ATHLETES>" + a + "</ATHLETES>" +
-                         team + "</CLUB></CLUBS>");
-  auto teams = MeetOf(doc)->GetClubs(0)->GetItem(0)->GetTeams();
+  auto doc = ReadMeetDocument("course=\"LCM\"",
+                              OneSession(Event(1, 2) + Event(2, 102)) + "<CLUBS><CLUB name=\"A\"><ATHLETES>" + a +
+                                  "</ATHLETES>" + team + "</CLUB></CLUBS>",
+                              "2.0");
+  auto teams = FirstMeet(doc)->GetClubs(0)->GetItem(0)->GetTeams();
   ASSERT_EQ(teams->GetCount(), 1);
   EXPECT_EQ(teams->GetItem(0)->GetGender(), 2);
   auto members = teams->GetItem(0)->GetTeamAthletes();
@@ -404,8 +385,8 @@ TEST(RelayPositions, SortedByNumberWithTheirAthletes) {
            "<RELAYPOSITION number=\"2\" athleteid=\"9\" reactiontime=\"+12\"/>"
            "<RELAYPOSITION number=\"1\" athleteid=\"8\" status=\"DSQ\"/></RELAYPOSITIONS></RESULT></RESULTS></RELAY>") +
       "</CLUBS>";
-  auto doc = ReadDoc("3.0", "", Events(Event(1, 1, "", "", 4)) + clubs);
-  auto result = MeetOf(doc)->FindEvent(1)->GetResults()->GetItem(0);
+  auto doc = ReadMeetDocument("course=\"LCM\"", OneSession(Event(1, 1, "", Style(100, "FREE", 4))) + clubs);
+  auto result = FirstMeet(doc)->FindEvent(1)->GetResults()->GetItem(0);
   auto positions = result->GetRelayPositions();
   ASSERT_EQ(positions->GetCount(), 2);
   EXPECT_EQ(positions->GetItem(0)->GetAthlete()->GetLastName(), "Ray");
@@ -422,14 +403,15 @@ TEST(Officials, NamesContactAndMeetInfoReplacement) {
   const std::string contact =
       "<CONTACT city=\"c1\" country=\"c2\" email=\"c3\" fax=\"c4\" name=\"c5\" internet=\"c6\" mobile=\"c7\" "
       "phone=\"c8\" state=\"c9\" street=\"c10\" street2=\"c11\" zip=\"c12\"/>";
-  auto doc = ReadDoc("3.0", "",
-                     Events(Event(1, 1)) +
-                         "<CLUBS><CLUB name=\"A\"><OFFICIALS><OFFICIAL officialid=\"4\" "
-                         "lastname=\"Ode\" firstname=\"Iris\" gender=\"F\" grade=\"R1\" nation=\"CZ\">" +
-                         contact + "</OFFICIAL></OFFICIALS>" +
-                         "<ATHLETES><ATHLETE><ENTRIES><ENTRY eventid=\"1\"><MEETINFO city=\"Old\"/></ENTRY></ENTRIES>"
-                         "</ATHLETE></ATHLETES></CLUB></CLUBS>");
-  auto club = MeetOf(doc)->GetClubs(0)->GetItem(0);
+  auto doc =
+      ReadMeetDocument("course=\"LCM\"",
+                       OneSession(Event(1, 1)) +
+                           "<CLUBS><CLUB name=\"A\"><OFFICIALS><OFFICIAL officialid=\"4\" "
+                           "lastname=\"Ode\" firstname=\"Iris\" gender=\"F\" grade=\"R1\" nation=\"CZ\">" +
+                           contact + "</OFFICIAL></OFFICIALS>" +
+                           "<ATHLETES><ATHLETE><ENTRIES><ENTRY eventid=\"1\"><MEETINFO city=\"Old\"/></ENTRY></ENTRIES>"
+                           "</ATHLETE></ATHLETES></CLUB></CLUBS>");
+  auto club = FirstMeet(doc)->GetClubs(0)->GetItem(0);
   auto official = club->GetOfficials()->GetItem(0);
   EXPECT_EQ(official->GetId(), 4);
   EXPECT_EQ(official->GetFullName(), "ODE, Iris");
@@ -443,7 +425,7 @@ TEST(Officials, NamesContactAndMeetInfoReplacement) {
   EXPECT_EQ(
       all, (std::vector<std::string>{"c1", "c2", "c3", "c4", "c5", "c6", "c5", "c7", "c8", "c9", "c10", "c11", "c12"}));
 
-  auto entry = MeetOf(doc)->FindEvent(1)->GetEntries(0, nullptr)->GetItem(0);
+  auto entry = FirstMeet(doc)->FindEvent(1)->GetEntries(0, nullptr)->GetItem(0);
   EXPECT_EQ(entry->GetMeetInfo()->GetCity(), "Old");
   auto replacement = NewXmlElement("MEETINFO");
   replacement->SetAttribute("city", "New");
@@ -457,8 +439,9 @@ TEST(EntryJoin, AgeGroupOnlyWhenTheResultNamesOne) {
   const std::string a = Athlete("",
                                 "<RESULTS><RESULT eventid=\"1\"/><RESULT eventid=\"1\" agegroupid=\"3\"/>"
                                 "<RESULT eventid=\"1\" agegroupid=\"4\"/></RESULTS>");
-  auto doc = ReadDoc("3.0", "", Events(Event(1, 1, "", groups)) + "<CLUBS>" + Club("", a) + "</CLUBS>");
-  auto results = MeetOf(doc)->FindEvent(1)->GetResults();
+  auto doc = ReadMeetDocument("course=\"LCM\"",
+                              OneSession(Event(1, 1, "", kFree100, groups)) + "<CLUBS>" + Club("", a) + "</CLUBS>");
+  auto results = FirstMeet(doc)->FindEvent(1)->GetResults();
   ASSERT_EQ(results->GetCount(), 3);
   EXPECT_EQ(results->GetItem(0)->GetAgeGroup(), nullptr);
   ASSERT_NE(results->GetItem(1)->GetAgeGroup(), nullptr);

@@ -8,16 +8,13 @@
 #include "lenex/model/qb_lenex_entities_intf.h"
 #include "lenex/qb_lenex.h"
 #include "lenex/reader/qb_lenex_reader_default.h"
+#include "meet_builder.h"
 #include "test_support.h"
 
 using namespace lnx;
+using namespace meet_builder;
 
 namespace {
-
-std::shared_ptr<TQbLenex> ReadText(const std::string& text) {
-  auto reader = TQbLenexReaderDefault::FromText(text);
-  return TQbLenex::FromReader(*reader, true);
-}
 
 std::vector<int> Ids(const IQbLenexResults& results) {
   std::vector<int> ids;
@@ -37,7 +34,7 @@ int ScannedPlace(const TQbXmlElementPtr& result) { return TLnxResult(result, nul
 }  // namespace
 
 TEST(ParticipantIndex, ResultsAndPlacesFollowChangesOfTheTree) {
-  auto doc = ReadText(
+  auto doc = ReadDocument(
       "<LENEX version=\"3.0\"><MEETS><MEET><SESSIONS><SESSION><EVENTS>"
       "<EVENT eventid=\"1\" number=\"1\"><AGEGROUPS><AGEGROUP agegroupid=\"1\"><RANKINGS>"
       "<RANKING resultid=\"11\" place=\"2\"/><RANKING resultid=\"12\" place=\"1\"/></RANKINGS></AGEGROUP></AGEGROUPS>"

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/qb_strings.h"
 #include "frame/language/language_manager.h"
 #include "frame/language/language_table.h"
 #include "frame/language/qb_language_txt_files.h"
 #include "frame/language/swim_text_bridge.h"
 #include "lenex/qb_lenex.h"
+#include "meet_builder.h"
 #include "swim/qbsw_language.h"
 #include "test_support.h"
 
@@ -148,16 +151,34 @@ TEST_F(CopyText, YardsPoolRelayEntryAndPositionZero) {
       "<RESULTS><RESULT resultid=\"1\" eventid=\"1\" place=\"1\" swimtime=\"00:01:48.00\"><SPLITS>"
       "<SPLIT distance=\"25\" swimtime=\"00:00:12.00\"/><SPLIT distance=\"50\" swimtime=\"00:00:26.00\"/>"
       "</SPLITS></RESULT></RESULTS></RELAY></RELAYS></CLUB></CLUBS></MEET></MEETS></LENEX>";
-  testing_support::ScratchDir dir;
-  auto yards = lnx::ReadLenexDocument(dir.Write("yards.lef", text));
+  auto yards = meet_builder::ReadDocument(text);
   auto event = yards->GetMeets()->GetItem(0)->FindEvent(1);
   auto entries = event->GetEntries(lnx::kEntriesByEntryTime, nullptr);
   ASSERT_EQ(entries->GetCount(), 1);
-  EXPECT_EQ(report::IntermediateTimesText(*entries->GetItem(0)), "\tAMES, Ann\r\n\tBELL, Bea\r\n\t\r\n");
-  // A result without positions shows its splits in yards (two splits: one row).
+  EXPECT_EQ(report::IntermediateTimesText(*entries->GetItem(0)), "\tAMES, Ann\r\n\tBELL, Bea\r\n");
+  // A relay result without positions shows its times per leg in yards, the first leg's time
+  // at its end.
   EXPECT_EQ(CopyEventText(*event, nullptr, {.splits = true}),
             "1. 4 x 50y Freestyle, Women\r\n\t1.\t1. team\tC\t1:48.00\r\n"
-            "\t25y:\t12.00\t(12.00)\t50y:\t26.00\t(14.00)");
+            "\t\t\t25y:\t12.00\t(12.00)\r\n\t\t26.00\t50y:\t26.00\t(14.00)");
+}
+
+}  // namespace
+
+namespace {
+
+// A LENEX 3 athlete's results name no age group: the copied text takes the one whose rankings
+// name the result.
+TEST_F(CopyText, RealLenex3AthleteTextNamesTheAgeGroups) {
+  auto files = testing_support::RealDataFiles("lenex3", {".lxf"});
+  auto file = std::find_if(files.begin(), files.end(), [](const auto& f) { return f.ends_with("br-38319.lxf"); });
+  if (file == files.end()) GTEST_SKIP() << "no real data here";
+  auto doc = lnx::ReadLenexDocument(*file);
+  auto athlete = doc->GetMeets()->GetItem(0)->FindAthlete(2600);
+  ASSERT_NE(athlete, nullptr);
+  const std::string text = CopyAthleteText(*athlete, {});
+  // Born 2008, every individual result is in the 16 year olds' group.
+  EXPECT_NE(text.find("\t100m Breaststroke, 16\t1:08.69\t"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -66,7 +66,10 @@ TQbDateNames::TQbDateNames()
       longDateFormat("d mmmm yyyy"),
       shortDateFormat("dd.mm.yyyy") {}
 
-TQbLanguageTxtFiles::TQbLanguageTxtFiles(TLanguageFileSearch search) : search_(std::move(search)) {}
+TQbLanguageTxtFiles::TQbLanguageTxtFiles(TLanguageFileSearch search) : search_(std::move(search)) {
+  static unsigned long serials = 0;
+  serial_ = ++serials;
+}
 
 std::string TQbLanguageTxtFiles::FindLanguageFile(int id, int* foundId) const {
   for (const std::string& base : {search_.programName, search_.productGroup}) {

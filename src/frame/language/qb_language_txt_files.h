@@ -62,6 +62,8 @@ class TQbLanguageTxtFiles : public IQbTextSource {
 
   // Starts with no language (id 0) and no texts; SetLanguage loads a file.
   explicit TQbLanguageTxtFiles(TLanguageFileSearch search);
+  // Tells stores apart even when a new one takes a freed one's place in memory.
+  unsigned long Serial() const { return serial_; }
 
   const TLanguageFileSearch& Search() const { return search_; }
 
@@ -121,6 +123,7 @@ class TQbLanguageTxtFiles : public IQbTextSource {
   int language_ = 0;
   bool languageSet_ = false;
   int loadedLanguage_ = 0;
+  unsigned long serial_;
   std::string loadedFile_;
   std::map<std::string, std::vector<std::string>> forms_;
   std::map<std::string, std::map<std::string, std::string>> data_;

@@ -19,12 +19,12 @@ class StoreTextSource final : public qbsw::IQbSwTextSource {
 }  // namespace
 
 void ConnectSwimValueTexts() {
-  static TQbLanguageTxtFiles* connectedTo = nullptr;
+  static unsigned long connectedTo = 0;  // the serial of the store listened to
   // A swim value service made again (tests reset it) needs its source again; the listener stays.
   if (!qbsw::TQbSwLanguage::Instance().HasTextSource())
     qbsw::TQbSwLanguage::SetTextSource(std::make_shared<StoreTextSource>());
-  if (connectedTo == &QbLanguage()) return;
-  connectedTo = &QbLanguage();
+  if (connectedTo == QbLanguage().Serial()) return;
+  connectedTo = QbLanguage().Serial();
   QbLanguage().AddListener(
       TQbLanguageTxtFiles::kTextListeners, [] { qbsw::TQbSwLanguage::Instance().Reload(); }, true);
 }

@@ -11,7 +11,7 @@
 #include "lenex/entities/lnx_collection.h"
 #include "lenex/entities/lnx_event.h"
 #include "lenex/entities/lnx_fee.h"
-#include "lenex/qb_lenex_codes.h"
+#include "swim/qbsw_codes.h"
 #include "swim/qbsw_date_text.h"
 #include "swim/qbsw_language.h"
 #include "swim/qbsw_swim_time.h"
@@ -48,7 +48,7 @@ lnx::TQbLenexDateRange TLnxMeet::GetDateRange() const {
 
 int TLnxMeet::GetAgeDateType() const {
   const TLnxAbstractElement* ageDate = Object().FindChild(kAgeDate);
-  return ageDate ? lnx::LookupCode(lnx::TQbCodeTable::AgeDateType, ageDate->GetAttribute(kAttrType)) : 0;
+  return ageDate ? qbsw::LookupCode(qbsw::TQbSwCodeList::AgeCalc, ageDate->GetAttribute(kAttrType)) : 0;
 }
 
 qb::TDateTime TLnxMeet::GetAgeDate() const {
@@ -107,8 +107,7 @@ std::shared_ptr<const lnx::IQbLenexPointTable> TLnxMeet::GetPointTable() const {
 
 int TLnxMeet::GetQualifyConversion() const {
   const TLnxAbstractObject* qualify = Object().FindObject(kQualify);
-  return qualify ? lnx::LookupCode(lnx::TQbCodeTable::QualConversion, qb::ToUpperAscii(qualify->GetData(kConversion)))
-                 : 0;
+  return qualify ? qbsw::LookupCode(qbsw::TQbSwCodeList::QualConversion, qualify->GetData(kConversion)) : 0;
 }
 
 lnx::TQbLenexDateRange TLnxMeet::GetQualifyPeriod() const {
@@ -126,8 +125,7 @@ lnx::TQbLenexDateRange TLnxMeet::GetQualifyPeriod() const {
 
 int TLnxMeet::GetQualifyRelayMode() const {
   const TLnxAbstractObject* qualify = Object().FindObject(kQualify);
-  return qualify ? lnx::LookupCode(lnx::TQbCodeTable::QualRelayMode, qb::ToUpperAscii(qualify->GetData(kRelayMode)))
-                 : 0;
+  return qualify ? qbsw::LookupCode(qbsw::TQbSwCodeList::QualRelayMode, qualify->GetData(kRelayMode)) : 0;
 }
 
 std::shared_ptr<const lnx::IQbLenexSessions> TLnxMeet::GetSessions() const {
@@ -143,7 +141,7 @@ int TLnxMeet::GetMeetType() const {
   std::string type = node_->GetAttribute(kAttrType);
   if (type == "SUI.NACHWUCHS") type = "SUI.JUNIOR";
   if (type == "SUI.NATIONALLIGA" || type == "SUI.PROMOTION") type = "SUI.OPEN";
-  return lnx::LookupCode(lnx::TQbCodeTable::MeetType, type);
+  return qbsw::LookupCode(qbsw::TQbSwCodeList::MeetType, type);
 }
 
 int TLnxSession::GetCourse() const {

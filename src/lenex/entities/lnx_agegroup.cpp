@@ -1,7 +1,5 @@
 #include "lenex/entities/lnx_agegroup.h"
 
-#include <unordered_set>
-
 #include "base/qb_strings.h"
 #include "lenex/entities/lnx_collection.h"
 #include "lenex/entities/lnx_entry.h"
@@ -19,6 +17,48 @@ TQbXmlElementPtr FindAgeGroupElement(const IQbXmlElement& event, int ageGroupId)
   for (const auto& g : ChildrenNamed(event.FindChild(AtomOf("AGEGROUPS")), "AGEGROUP"))
     if (g->GetAsInteger("agegroupid") == ageGroupId) return g;
   return nullptr;
+}
+
+TLnxGroupRanks GroupRanksOf(const IQbXmlElement& ageGroup) {
+  static const TQbAtom kRankings = AtomOf("RANKINGS"), kRanking = AtomOf("RANKING"), kResultId = AtomOf("resultid"),
+                       kPlace = AtomOf("place");
+  TLnxGroupRanks ranks;
+  const IQbXmlElement* rankings = ageGroup.FindChild(kRankings);
+  if (!rankings) return ranks;
+  int order = 0;
+  for (const auto& r : rankings->Children()) {
+    if (!r->NameIs(kRanking)) continue;
+    ++order;
+    if (r->HasAttribute(kResultId))
+      ranks.try_emplace(r->GetAsInteger(kResultId), TLnxGroupRank{r->GetAsInteger(kPlace), order});
+  }
+  return ranks;
+}
+
+TQbXmlElementPtr NarrowestAgeGroupElement(const IQbXmlElement& event,
+                                          const std::function<bool(const TQbXmlElementPtr&)>& accepts) {
+  TQbXmlElementPtr best;
+  std::pair<bool, int> bestKey;  // open range, span
+  for (const auto& g : ChildrenNamed(event.FindChild(AtomOf("AGEGROUPS")), "AGEGROUP")) {
+    if (!accepts(g)) continue;
+    qbsw::TQbSwAgeRange range(g->GetAsInteger("agemin"), g->GetAsInteger("agemax"));
+    std::pair<bool, int> key{range.IsOpen(), range.GetSpan()};
+    if (!best || key < bestKey) {
+      best = g;
+      bestKey = key;
+    }
+  }
+  return best;
+}
+
+TQbXmlElementPtr RankingAgeGroupElement(const IQbXmlElement& event, int resultId) {
+  static const TQbAtom kRankings = AtomOf("RANKINGS"), kRanking = AtomOf("RANKING"), kResultId = AtomOf("resultid");
+  return NarrowestAgeGroupElement(event, [&](const TQbXmlElementPtr& group) {
+    if (const IQbXmlElement* rankings = group->FindChild(kRankings))
+      for (const auto& r : rankings->Children())
+        if (r->NameIs(kRanking) && r->HasAttribute(kResultId) && r->GetAsInteger(kResultId) == resultId) return true;
+    return false;
+  });
 }
 
 TQbXmlElementPtr TLnxAgeGroup::Event() const {
@@ -60,23 +100,24 @@ std::shared_ptr<const IQbLenexResults> TLnxAgeGroup::GetResults() const {
   if (!event || !meet) return std::make_shared<IQbLenexResults>();
   int id = GetId(), eventId = event->GetAsInteger("eventid");
   TQbXmlElementPtr found = FindEventElement(*meet, eventId, Index());
+  const TLnxGroupRanks ranks = GroupRanksOf(Element());
   TQbXmlElementList results = ResultsOfEvent(*meet, eventId, &id, Index());
-  if (results.empty()) results = RankedResultsOfEvent(*meet, eventId);
-  return ResultsInResultOrder(results, Index(), found == event ? event : nullptr);
+  if (results.empty()) results = RankedResultsOfEvent(*meet, eventId, ranks);
+  // From LENEX 3 on, a result's place in this list is the one this group's rankings give it
+  // (the best place over all groups would rank an overall group by the age groups' places).
+  return ResultsInResultOrder(results, Index(), found == event ? event : nullptr,
+                              PlacesFromRankings() ? &ranks : nullptr);
 }
 
 // LENEX 3 results carry no "agegroupid": an age group names its results in its RANKINGS instead.
 // Without this every age group of such a file would list nothing.
-TQbXmlElementList TLnxAgeGroup::RankedResultsOfEvent(const IQbXmlElement& meet, int eventId) const {
-  static const TQbAtom kRankings = AtomOf("RANKINGS"), kRanking = AtomOf("RANKING"), kResultId = AtomOf("resultid");
-  std::unordered_set<int> ranked;
-  if (const IQbXmlElement* rankings = Element().FindChild(kRankings))
-    for (const auto& r : rankings->Children())
-      if (r->NameIs(kRanking) && r->HasAttribute(kResultId)) ranked.insert(r->GetAsInteger(kResultId));
+TQbXmlElementList TLnxAgeGroup::RankedResultsOfEvent(const IQbXmlElement& meet, int eventId,
+                                                     const TLnxGroupRanks& ranks) const {
+  static const TQbAtom kResultId = AtomOf("resultid");
   TQbXmlElementList results;
-  if (ranked.empty()) return results;
+  if (ranks.empty()) return results;
   for (auto& result : ResultsOfEvent(meet, eventId, nullptr, Index()))
-    if (result->HasAttribute(kResultId) && ranked.count(result->GetAsInteger(kResultId))) results.push_back(result);
+    if (result->HasAttribute(kResultId) && ranks.count(result->GetAsInteger(kResultId))) results.push_back(result);
   return results;
 }
 

@@ -1,6 +1,9 @@
 // Age groups of an event (or of a time standard list), their collection and their rankings.
 #pragma once
 
+#include <functional>
+
+#include "lenex/entities/lnx_entry.h"
 #include "lenex/entities/lnx_managed_object.h"
 #include "lenex/model/qb_lenex_agegroup_intf.h"
 
@@ -27,7 +30,8 @@ class TLnxAgeGroup final : public TLnxManagedObject, public IQbLenexAgeGroup {
  private:
   TQbXmlElementPtr Event() const;  // the EVENT two levels up, or none
  private:
-  TQbXmlElementList RankedResultsOfEvent(const IQbXmlElement& meet, int eventId) const;
+  // The event's results that the group's rankings name.
+  TQbXmlElementList RankedResultsOfEvent(const IQbXmlElement& meet, int eventId, const TLnxGroupRanks& ranks) const;
 };
 
 // The age group collection; its combined values are computed once, from the items' interfaces.
@@ -67,5 +71,15 @@ std::shared_ptr<const IQbLenexRankings> RankingsOf(const IQbLenexResults& result
 
 // The AGEGROUP of an event's AGEGROUPS with this id, or none.
 TQbXmlElementPtr FindAgeGroupElement(const IQbXmlElement& event, int ageGroupId);
+
+// The lines of an AGEGROUP's own RANKINGS by "resultid".
+TLnxGroupRanks GroupRanksOf(const IQbXmlElement& ageGroup);
+
+// The event's AGEGROUP that passes the test; of several, one with age bounds before an open
+// one, then the narrowest range, then the first. None when no group passes.
+TQbXmlElementPtr NarrowestAgeGroupElement(const IQbXmlElement& event,
+                                          const std::function<bool(const TQbXmlElementPtr&)>& accepts);
+// The narrowest AGEGROUP of the event whose RANKINGS name the result.
+TQbXmlElementPtr RankingAgeGroupElement(const IQbXmlElement& event, int resultId);
 
 }  // namespace lnx

@@ -1,5 +1,7 @@
 #include "lenex/entities/lnx_entry.h"
 
+#include <limits>
+#include <optional>
 #include <tuple>
 
 #include "base/qb_strings.h"
@@ -15,6 +17,7 @@
 #include "lenex/entities/lnx_relay.h"
 #include "lenex/model/qb_lenex_event_intf.h"
 #include "lenex/qb_attribute_forms.h"
+#include "swim/qbsw_codes.h"
 #include "swim/qbsw_date_text.h"
 #include "swim/qbsw_language.h"
 #include "swim/qbsw_swim_time.h"
@@ -157,19 +160,34 @@ TQbXmlElementPtr TLnxResult::HeatAndLaneElement() const {
 }
 
 std::shared_ptr<const IQbLenexAgeGroup> TLnxResult::GetAgeGroup() const {
-  // A result that names no age group has none (an id of 0 would find groups without an id).
-  if (!Element().HasAttribute("agegroupid")) return nullptr;
   TQbXmlElementPtr event = EventElement();
-  return event ? Make<TLnxAgeGroup>(FindAgeGroupElement(*event, Int("agegroupid"))) : nullptr;
+  if (!event) return nullptr;
+  if (Element().HasAttribute("agegroupid")) return Make<TLnxAgeGroup>(FindAgeGroupElement(*event, Int("agegroupid")));
+  // LENEX 3 results name no age group: the groups whose rankings list the result do. A result
+  // without "resultid" is named by no ranking (an id of 0 would find rankings without one).
+  if (Element().HasAttribute("resultid"))
+    if (TQbXmlElementPtr ranked = RankingAgeGroupElement(*event, GetId())) return Make<TLnxAgeGroup>(ranked);
+  // Not ranked (disqualified, did not start, swum out of competition): the group that fits the
+  // athlete's age and gender.
+  TQbXmlElementPtr owner = Up(2);
+  if (!owner || owner->GetName() != "ATHLETE" || owner->GetAsDate("birthdate") == 0) return nullptr;
+  auto athlete = Make<TLnxAthlete>(owner);
+  const int age = athlete->GetAge(), gender = athlete->GetGender();
+  return Make<TLnxAgeGroup>(NarrowestAgeGroupElement(*event, [&](const TQbXmlElementPtr& g) {
+    TLnxAgeGroup group(g, Index());
+    const int groupGender = group.GetGender();
+    return group.GetRange().ContainsAge(age) &&
+           (gender == 0 || groupGender == gender || groupGender == qbsw::kGenderMixed);
+  }));
 }
 
 int TLnxResult::GetPlace() const {
-  TQbXmlElementPtr root = Ancestor("LENEX");
-  std::string version = root ? root->GetAttribute("version") : std::string();
+  // In an age group's list: that group's own ranking place.
+  if (groupRank_) return groupRank_->place > 0 ? groupRank_->place : kNoPlace;
   // LENEX 3: the best place a ranking of one of the event's age groups gives this result. A
   // result that no ranking names (files without RANKINGS, results without "resultid") keeps its
   // own place, as before 3.0.
-  if (version >= "3.0" && Element().HasAttribute("resultid")) {
+  if (PlacesFromRankings() && Element().HasAttribute("resultid")) {
     if (TQbXmlElementPtr event = EventElement()) {
       int place = Index() ? Index()->RankingPlace(*event, GetId()) : ScanRankingPlace(*event, GetId());
       if (place > 0) return place;
@@ -212,11 +230,31 @@ TQbXmlElementList ResultsOfEvent(const IQbXmlElement& meet, int eventId, const i
 }
 
 std::shared_ptr<IQbLenexResults> ResultsInResultOrder(const TQbXmlElementList& elements, const TLnxIndexPtr& index,
-                                                      const TQbXmlElementPtr& knownEvent) {
+                                                      const TQbXmlElementPtr& knownEvent,
+                                                      const TLnxGroupRanks* groupRanks) {
+  constexpr int kUnranked = std::numeric_limits<int>::max();
+  struct Row {
+    std::shared_ptr<const IQbLenexResult> result;
+    int order;
+  };
+  std::vector<Row> rows;
+  rows.reserve(elements.size());
+  const TQbAtom resultAtom = AtomOf("resultid");
+  for (const auto& e : elements) {
+    std::optional<TLnxGroupRank> rank;
+    if (groupRanks && e->HasAttribute(resultAtom)) {
+      auto found = groupRanks->find(e->GetAsInteger(resultAtom));
+      if (found != groupRanks->end()) rank = found->second;
+    }
+    rows.push_back(Row{std::make_shared<TLnxResult>(e, index, knownEvent, rank), rank ? rank->order : kUnranked});
+  }
+  SortByKey(rows, [](const Row& row) {
+    int place = row.result->GetPlace();
+    return std::make_tuple(place, place == kNoPlace ? row.result->GetStatus() : 0, row.order);
+  });
   std::vector<std::shared_ptr<const IQbLenexResult>> results;
-  results.reserve(elements.size());
-  for (const auto& e : elements) results.push_back(std::make_shared<TLnxResult>(e, index, knownEvent));
-  SortInResultOrder(results);
+  results.reserve(rows.size());
+  for (auto& row : rows) results.push_back(std::move(row.result));
   return std::make_shared<IQbLenexResults>(std::move(results));
 }
 

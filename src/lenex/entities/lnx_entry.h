@@ -6,6 +6,8 @@
 // athlete or relay for the same event; heat and lane too, unless the result names its own.
 #pragma once
 
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "lenex/entities/lnx_managed_object.h"
@@ -60,9 +62,22 @@ class TLnxEntry final : public TLnxEntryOf<IQbLenexEntry> {
   TQbXmlElementPtr EntryElement() const override { return element_; }
 };
 
+// A result's line in one age group's own RANKINGS: its place there (0 or less: no place) and
+// its position in that list, from 1.
+struct TLnxGroupRank {
+  int place = 0;
+  int order = 0;
+};
+// An age group's rankings by "resultid" (the first ranking of a result counts).
+using TLnxGroupRanks = std::unordered_map<int, TLnxGroupRank>;
+
 class TLnxResult final : public TLnxEntryOf<IQbLenexResult> {
  public:
-  using TLnxEntryOf::TLnxEntryOf;
+  // groupRank: the result is shown in an age group's list and has this line in the group's
+  // rankings; its place is then that group's place, not the best over the event's rankings.
+  TLnxResult(TQbXmlElementPtr element, TLnxIndexPtr index, TQbXmlElementPtr knownEvent = nullptr,
+             std::optional<TLnxGroupRank> groupRank = std::nullopt)
+      : TLnxEntryOf(std::move(element), std::move(index), std::move(knownEvent)), groupRank_(groupRank) {}
   std::shared_ptr<const IQbLenexAgeGroup> GetAgeGroup() const override;
   std::string GetComment() const override { return Attr("comment"); }
   std::string GetFine() const override { return Attr("fine"); }
@@ -84,6 +99,7 @@ class TLnxResult final : public TLnxEntryOf<IQbLenexResult> {
   TQbXmlElementPtr HeatAndLaneElement() const override;
 
  private:
+  std::optional<TLnxGroupRank> groupRank_;
   mutable TQbXmlElementPtr entry_;
 };
 
@@ -93,9 +109,12 @@ TQbXmlElementList ResultsOfEvent(const IQbXmlElement& meet, int eventId, const i
                                  const TLnxIndexPtr& index);
 
 // Results in result order: by place, those without place after them by status. knownEvent is
-// the EVENT the meet finds for their "eventid", when the caller has it.
+// the EVENT the meet finds for their "eventid", when the caller has it. groupRanks: the list is
+// an age group's and places come from its rankings (LENEX 3); results that share a place, or
+// have none, then keep the rankings' order.
 std::shared_ptr<IQbLenexResults> ResultsInResultOrder(const TQbXmlElementList& results, const TLnxIndexPtr& index,
-                                                      const TQbXmlElementPtr& knownEvent = nullptr);
+                                                      const TQbXmlElementPtr& knownEvent = nullptr,
+                                                      const TLnxGroupRanks* groupRanks = nullptr);
 
 // By place; results without a place after them, by status (equal keys keep their order).
 void SortInResultOrder(std::vector<std::shared_ptr<const IQbLenexResult>>& results);

@@ -4,7 +4,7 @@
 #include "lenex/entities/lnx_agegroup.h"
 #include "lenex/entities/lnx_collection.h"
 #include "lenex/entities/lnx_event.h"
-#include "lenex/qb_lenex_codes.h"
+#include "swim/qbsw_codes.h"
 
 namespace lnx {
 
@@ -15,7 +15,7 @@ std::shared_ptr<const IQbLenexAgeGroup> TLnxHeat::GetAgeGroup() const {
   return Make<TLnxAgeGroup>(FindAgeGroupElement(*event, Int("agegroupid")));
 }
 
-int TLnxHeat::GetStatus() const { return LookupCode(TQbCodeTable::HeatStatus, Attr("status")); }
+int TLnxHeat::GetStatus() const { return qbsw::LookupCode(qbsw::TQbSwCodeList::HeatStatus, Attr("status")); }
 
 std::string HeatKey(const IQbXmlElement& heat) {
   return qb::Format("%.6d_%.4d_%.5d", heat.GetAsInteger("order"), DaytimeMinutes(heat.GetAsTime("daytime")),

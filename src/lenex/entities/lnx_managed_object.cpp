@@ -16,4 +16,9 @@ TQbXmlElementPtr TLnxAbstractManagedObject::Container(std::string_view name) con
   return element_->GetOrCreateChild(name);
 }
 
+bool TLnxAbstractManagedObject::PlacesFromRankings() const {
+  TQbXmlElementPtr root = Ancestor("LENEX");
+  return root && root->GetAttribute("version") >= "3.0";
+}
+
 }  // namespace lnx

@@ -37,6 +37,9 @@ class TLnxAbstractManagedObject : public virtual IQbElementOf {
   int Int(std::string_view name) const { return element_->GetAsInteger(name); }
   // A container child, created when missing.
   TQbXmlElementPtr Container(std::string_view name) const;
+  // LENEX 3.0 and later (the root's "version", compared byte-wise): places come from the
+  // events' RANKINGS.
+  bool PlacesFromRankings() const;
 
   TQbXmlElementPtr element_;
 };

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "lenex/entities/lnx_club.h"
 #include "lenex/entities/lnx_collection.h"
 #include "lenex/entities/lnx_document_index.h"
 #include "lenex/entities/lnx_event.h"
 #include "lenex/entities/lnx_fee.h"
-#include "lenex/entities/lnx_club.h"
 #include "lenex/entities/lnx_participants.h"
 #include "lenex/entities/lnx_session.h"
-#include "lenex/qb_lenex_codes.h"
+#include "swim/qbsw_codes.h"
 #include "swim/qbsw_language.h"
 #include "swim/qbsw_person.h"
 #include "swim/qbsw_unicode.h"
@@ -26,7 +26,7 @@ TQbXmlElementPtr FindAthleteElement(const IQbXmlElement& meet, int athleteId, co
 
 std::string TLnxMeet::GetNation() const { return qbsw::NormalizeNationCode(Attr("nation")); }
 
-int TLnxMeet::GetCourse() const { return LookupCode(TQbCodeTable::Course, Attr("course")); }
+int TLnxMeet::GetCourse() const { return qbsw::LookupCode(qbsw::TQbSwCodeList::Course, Attr("course")); }
 
 TQbLenexDateRange TLnxMeet::GetDateRange() const {
   auto sessions = ChildrenNamed(Container("SESSIONS").get(), "SESSION");
@@ -46,7 +46,7 @@ TQbLenexDateRange TLnxMeet::GetDateRange() const {
 }
 
 int TLnxMeet::GetAgeDateType() const {
-  return LookupCode(TQbCodeTable::AgeDateType, Container("AGEDATE")->GetAttribute("type"));
+  return qbsw::LookupCode(qbsw::TQbSwCodeList::AgeCalc, Container("AGEDATE")->GetAttribute("type"));
 }
 
 qb::TDateTime TLnxMeet::GetAgeDate() const {
@@ -99,8 +99,8 @@ std::shared_ptr<const IQbLenexEvents> TLnxMeet::GetEvents(int sortOrder, TQbRoun
 }
 
 std::shared_ptr<const IQbLenexFee> TLnxMeet::GetFee(int feeType) const {
-  return Make<TLnxFee>(
-      element_->GetOrCreateChildWith("FEE", "type", std::string(CodeText(TQbCodeTable::FeeType, feeType))));
+  return Make<TLnxFee>(element_->GetOrCreateChildWith(
+      "FEE", "type", std::string(qbsw::ExchangeCode(qbsw::TQbSwCodeList::FeeType, feeType))));
 }
 
 std::string TLnxMeet::GetNameEn() const {
@@ -115,7 +115,7 @@ std::shared_ptr<const IQbLenexPointTable> TLnxMeet::GetPointTable() const {
 std::string TLnxMeet::GetCourseUnit() const { return GetCourse() == qbsw::kCourseScy ? "y" : "m"; }
 
 int TLnxMeet::GetQualifyConversion() const {
-  return LookupCode(TQbCodeTable::QualConversion, Container("QUALIFY")->GetAttribute("conversion"));
+  return qbsw::LookupCode(qbsw::TQbSwCodeList::QualConversion, Container("QUALIFY")->GetAttribute("conversion"));
 }
 
 TQbLenexDateRange TLnxMeet::GetQualifyPeriod() const {
@@ -132,13 +132,13 @@ TQbLenexDateRange TLnxMeet::GetQualifyPeriod() const {
 }
 
 int TLnxMeet::GetQualifyRelayMode() const {
-  return LookupCode(TQbCodeTable::QualRelayMode, Container("QUALIFY")->GetAttribute("relaymode"));
+  return qbsw::LookupCode(qbsw::TQbSwCodeList::QualRelayMode, Container("QUALIFY")->GetAttribute("relaymode"));
 }
 
 std::shared_ptr<const IQbLenexSessions> TLnxMeet::GetSessions() const { return SessionsOf(element_, Index()); }
 
-int TLnxMeet::GetTiming() const { return LookupCode(TQbCodeTable::Timing, Attr("timing")); }
+int TLnxMeet::GetTiming() const { return qbsw::LookupCode(qbsw::TQbSwCodeList::Timing, Attr("timing")); }
 
-int TLnxMeet::GetMeetType() const { return LookupCode(TQbCodeTable::MeetType, Attr("type")); }
+int TLnxMeet::GetMeetType() const { return qbsw::LookupCode(qbsw::TQbSwCodeList::MeetType, Attr("type")); }
 
 }  // namespace lnx

@@ -4,7 +4,7 @@
 #include "lenex/entities/lnx_collection.h"
 #include "lenex/entities/lnx_fee.h"
 #include "lenex/entities/lnx_swim_style.h"
-#include "lenex/qb_lenex_codes.h"
+#include "swim/qbsw_codes.h"
 #include "swim/qbsw_language.h"
 
 namespace lnx {
@@ -34,11 +34,7 @@ std::shared_ptr<const IQbLenexTimeStandards> TLnxTimeStandardList::GetTimeStanda
 }
 
 int TLnxTimeStandardList::GetType() const {
-  auto entries = CodeTableEntries(TQbCodeTable::TimeStandardListType);
-  std::string type = Attr("type");
-  for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i)
-    if (entries[static_cast<size_t>(i)] == type) return i;
-  return 0;
+  return qbsw::LookupCode(qbsw::TQbSwCodeList::TimeStandardListType, Attr("type"));
 }
 
 std::shared_ptr<const IQbLenexTimeStandardList> TLnxTimeStandardRef::GetList() const {
@@ -55,9 +51,9 @@ std::shared_ptr<const IQbLenexFee> TLnxTimeStandardRef::GetFee() const { return 
 std::int32_t LookupTimeStandard(const IQbXmlElement* lenexRoot, int course, int listType,
                                 const qbsw::TQbSwAgeRange& range, int gender, const IQbXmlElement& swimStyle) {
   if (!lenexRoot) return 0;
-  std::string_view courseText = CodeText(TQbCodeTable::Course, course);
-  std::string_view genderText = CodeText(TQbCodeTable::Gender, gender);
-  std::string_view typeText = CodeText(TQbCodeTable::TimeStandardListType, listType);
+  std::string_view courseText = qbsw::ExchangeCode(qbsw::TQbSwCodeList::Course, course);
+  std::string_view genderText = qbsw::ExchangeCode(qbsw::TQbSwCodeList::Gender, gender);
+  std::string_view typeText = qbsw::ExchangeCode(qbsw::TQbSwCodeList::TimeStandardListType, listType);
   for (const auto& list : ChildrenNamed(lenexRoot->FindChild(AtomOf("TIMESTANDARDLISTS")), "TIMESTANDARDLIST")) {
     if (!qb::EqualsNoCaseAscii(list->GetAttribute("course"), courseText)) continue;
     if (!qb::EqualsNoCaseAscii(list->GetAttribute("gender"), genderText)) continue;

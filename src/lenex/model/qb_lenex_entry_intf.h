@@ -97,7 +97,9 @@ class IQbLenexEntry {
 
 class IQbLenexResult : public IQbLenexEntry {
  public:
-  // The event's age group whose id equals "agegroupid"; none when no age group has it.
+  // The event's age group whose id equals "agegroupid"; none when no age group has it. Without
+  // "agegroupid" (LENEX 3): the narrowest group whose rankings name the result, else the
+  // narrowest that fits the athlete's age and gender.
   virtual std::shared_ptr<const IQbLenexAgeGroup> GetAgeGroup() const = 0;
   virtual std::string GetComment() const = 0;
   virtual std::string GetFine() const = 0;

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "lenex/qb_lenex_codes.h"
 #include "lenex/reader/qb_lenex_reader_default.h"
+#include "swim/qbsw_codes.h"
 
 namespace lnx {
 
@@ -22,7 +22,7 @@ void TQbLenexReader::StartDocument(const std::string& constructorName, const std
 TQbXmlElementPtr TQbLenexReader::AddMeet(const std::string& name, int courseCode) {
   auto meet = root_->GetOrCreateChild("MEETS")->AddNewChild("MEET");
   meet->SetAttribute("name", name);
-  meet->SetAttribute("course", CodeText(TQbCodeTable::Course, courseCode));
+  meet->SetAttribute("course", qbsw::ExchangeCode(qbsw::TQbSwCodeList::Course, courseCode));
   return meet;
 }
 
@@ -36,9 +36,9 @@ std::map<std::string, TQbLenexReaderClass>& Registry() {
 }  // namespace
 
 const TQbLenexReaderClass& DefaultLenexReaderClass() {
-  static const TQbLenexReaderClass kDefault{
-      "TQbLenexReaderDefault", "LENEX",
-      [](const std::string& file) { return std::make_unique<TQbLenexReaderDefault>(file); }};
+  static const TQbLenexReaderClass kDefault{"TQbLenexReaderDefault", "LENEX", [](const std::string& file) {
+                                              return std::make_unique<TQbLenexReaderDefault>(file);
+                                            }};
   return kDefault;
 }
 

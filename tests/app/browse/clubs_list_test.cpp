@@ -6,11 +6,11 @@
 
 #include "app/browse/clubs_tree.h"
 #include "app/browse/recording_painter.h"
-#include "browse_fixture.h"
 #include "frame/language/language_manager.h"
+#include "meet_builder.h"
 #include "swim/qbsw_language.h"
 
-using namespace browse_test;
+using namespace meet_builder;
 using app::TRecordingPainter;
 
 namespace {

@@ -1,17 +1,17 @@
 // The events list drawn into a recording painter: rows, header wishes, the only-valid rule, and
 // the detail lines of relays and individual splits.
-#include "swim/qbsw_codes.h"
 #include "app/browse/events_list.h"
 
 #include <gtest/gtest.h>
 
 #include "app/browse/detail_lines.h"
 #include "app/browse/recording_painter.h"
-#include "browse_fixture.h"
 #include "frame/language/language_manager.h"
+#include "meet_builder.h"
+#include "swim/qbsw_codes.h"
 #include "swim/qbsw_language.h"
 
-using namespace browse_test;
+using namespace meet_builder;
 using app::TRecordingPainter;
 
 namespace {
