@@ -282,7 +282,7 @@ void TVntLenexConverterSDIF::OnSplits(const TSDifRecord& record) {
     if (kind == 'I') time = AddLegacyTimes(splitSums_[round], time);
     splitSums_[round] = time;
     auto& split = static_cast<TLnxDataElement&>(splits.NewMember());
-    split.SetAttribute(kAttrDis, std::to_string(distance * (first + i) + offsets_[round]));
+    split.SetAttribute(kAttrDis, std::to_string(std::int64_t{distance} * (first + i) + offsets_[round]));
     split.SetText(LegacyTimeToText(kPrefixResult, time));
   }
   // The next record of a relay result carries the next leg (an individual swim has no legs).

@@ -102,7 +102,7 @@ class TVntLenexConverterSDIF : public legacy::TVntLenexConverterAbstract {
   legacy::TLnxObject* relay_ = nullptr;
   legacy::TLnxObject* entry_ = nullptr;
   std::array<legacy::TLnxObject*, kRounds> results_{};
-  std::array<int, kRounds> offsets_{};
+  std::array<std::int64_t, kRounds> offsets_{};
   std::array<std::int64_t, kRounds> splitSums_{};
   int legDistance_ = 0;
   int legCount_ = 0;
