@@ -46,7 +46,7 @@ TEST(CliCopy, ExitStatuses) {
       {"list " + Fixture() + " --event 10 --lang qq", 2, "unknown language code"},
       {"list " + Fixture() + " --event 10 --meet 1", 4, "no meet 1"},
       {"list missing.lef --event 10", 1, "Can not open file"},
-      {"list results.cl2 --event 10", 3, "not supported"},
+      {"list results.pdf --event 10", 3, "not supported"},
       {"--help", 0, "--valid-only"},
   };
   for (const auto& c : cases) {

@@ -13,7 +13,7 @@ TEST(CliInfo, ExitStatusAndMessagesForUnusableFiles) {
   dir.Write("notzip.lxf", "this is not an archive");
   dir.Write("truncated.lef", "<LENEX version=\"3.0\"><MEETS><MEET name=\"x\" city");
   dir.Write("ok.lef", "<LENEX version=\"3.0\"><MEETS><MEET name=\"x\"/></MEETS></LENEX>");
-  dir.Write("results.cl2", "A0...");
+  dir.Write("results.pdf", "%PDF-1.4");
   dir.Write(
       "info.lef",
       "<LENEX version=\"3.0\"><MEETS><MEET name=\"x\" timing=\"AUTOMATIC\"><CONTACT name=\"SC\" zip=\"1\" "
@@ -35,7 +35,7 @@ TEST(CliInfo, ExitStatusAndMessagesForUnusableFiles) {
       {"info '" + dir.File("notzip.lxf") + "'", 1, "not a readable ZIP archive"},
       {"info '" + dir.File("truncated.lef") + "'", 1, "Line 3: Value expected !"},
       {"info '" + dir.File("empty.lef") + "'", 4, "meets: 0\nerrors: 0\n"},
-      {"info '" + dir.File("results.cl2") + "'", 3, "not supported"},
+      {"info '" + dir.File("results.pdf") + "'", 3, "not supported"},
       // The meet line is the competitions box's item, in the language asked for.
       {"info '" + dir.File("scm.xml") + "'", 0, "meet 0: x,  Bern   ( Short course (25m) )\n"},
       {"info '" + dir.File("scm.xml") + "' --lang de", 0, "meet 0: x,  Bern   ( Kurzbahn (25m) )\n"},

@@ -5,6 +5,7 @@
 
 #include "app/legacy_texts.h"
 #include "base/qb_strings.h"
+#include "base/text_encoding.h"
 #include "cli/cli_commands.h"
 #include "frame/language/language_manager.h"
 #include "frame/language/language_table.h"
@@ -40,6 +41,12 @@ bool ParseMeetOptions(const std::vector<std::string>& args, const std::vector<st
         return false;
       }
       options.lang = args[++i];
+    } else if (a == "--encoding") {
+      if (i + 1 >= args.size() || !qb::TextEncodingOfName(args[i + 1])) {
+        err << "lapscope-cli: --encoding needs one of auto, Windows-1252, Windows-1251, Windows-1250, UTF-8\n";
+        return false;
+      }
+      options.encoding = args[++i];
     } else if (a == "--meet") {
       if (!ReadNumber(args, i, options.meet, err)) return false;
     } else if (takes && (a == "--event" || a == "--agegroup" || a == "--athlete")) {
@@ -76,7 +83,7 @@ bool UseLanguage(const std::string& code) {
 }
 
 int OpenMeet(const TMeetOptions& options, TOpenedMeet& opened, std::ostream& err) {
-  imp::TOpenOutcome outcome = imp::OpenResultDocument(options.file);
+  imp::TOpenOutcome outcome = imp::OpenResultDocument(options.file, {options.encoding});
   opened.document = outcome.document;
   if (outcome.kind == imp::TOpenOutcome::Kind::Unsupported) {
     err << "lapscope-cli: file type not supported: " << options.file << "\n";

@@ -18,14 +18,15 @@ inline constexpr int kUnknownId = 5;
 struct TMeetOptions {
   std::string file;
   std::string lang = "us";
+  std::string encoding;  // of 8-bit imports; empty: the format's own rule
   int meet = 0;
   std::optional<int> event, ageGroup, athlete;
   bool splits = false;
   bool validOnly = false;
 };
 
-// Reads FILE and the options; `allowed` names the options the command takes besides --lang and
-// --meet ("--event", "--agegroup", "--athlete", "--splits", "--valid-only"). On a fault writes a
+// Reads FILE and the options; `allowed` names the options the command takes besides --lang,
+// --encoding and --meet ("--event", "--agegroup", "--athlete", "--splits", "--valid-only"). On a fault writes a
 // message to err and answers false.
 bool ParseMeetOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
                       TMeetOptions& options, std::ostream& err);

@@ -9,7 +9,7 @@
 namespace lapscope::cli {
 
 namespace {
-const char kInfoUsage[] = "usage: lapscope-cli info FILE [--lang CODE]\n";
+const char kInfoUsage[] = "usage: lapscope-cli info FILE [--lang CODE] [--encoding NAME]\n";
 }  // namespace
 
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -23,7 +23,7 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return kUsage;
   }
   const std::string& file = options.file;
-  imp::TOpenOutcome outcome = imp::OpenResultDocument(file);
+  imp::TOpenOutcome outcome = imp::OpenResultDocument(file, {options.encoding});
   if (outcome.kind == imp::TOpenOutcome::Kind::Unsupported) {
     err << "lapscope-cli: file type not supported: " << file << "\n";
     return kNotSupported;

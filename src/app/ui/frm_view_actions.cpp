@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "app/ui/frm_settings.h"
 #include "app/ui/frm_view.h"
 #include "app/ui/vnt_combo_box.h"
 #include "frame/ui/vnt_action_list.h"
@@ -33,6 +34,7 @@ void TfrmView::CreateActions() {
   a.Add("ActPrint", "Drucken...", QKeySequence(Qt::CTRL | Qt::Key_P), 2);
   a.Add("ActOpenInEditor", "In Scribra bearbeiten", none, 1);
   a.Add("ActSelectLanguage", QString::fromUtf8("Sprache wählen"));
+  a.Add("ActSettings", "Einstellungen...");
   a.Add("ActRegisterExt", "Erweiterung  .LXF / .LEF registrieren");
   a.Add("ActTerminate", "Beenden");
   a.Add("actSearch", "Suchen...", QKeySequence(Qt::CTRL | Qt::Key_F), 1);
@@ -69,6 +71,7 @@ void TfrmView::CreateActions() {
   connect(Action("ActClose"), &QAction::triggered, this, &TfrmView::CloseDocument);
   connect(Action("ActFileInfo"), &QAction::triggered, this, &TfrmView::ActFileInfoExecute);
   connect(Action("ActSelectLanguage"), &QAction::triggered, this, &TfrmView::ActSelectLanguageExecute);
+  connect(Action("ActSettings"), &QAction::triggered, this, [this] { TfrmSettings(this).exec(); });
   connect(Action("ActRegisterExt"), &QAction::triggered, this, &TfrmView::ActRegisterExtExecute);
   connect(Action("ActTerminate"), &QAction::triggered, this, &QWidget::close);
   connect(Action("ActInfo"), &QAction::triggered, this, &TfrmView::ActInfoExecute);
@@ -90,7 +93,7 @@ void TfrmView::CreateMenusAndToolBar() {
   for (const char* name : {"ActLoadFile", "ActDownload", "ActClose", "ActCompetitionInfo", "ActFileInfo"})
     mnuFile_->addAction(Action(name));
   mnuFile_->addSeparator();
-  for (const char* name : {"ActPrint", "ActOpenInEditor", "ActSelectLanguage", "ActRegisterExt"})
+  for (const char* name : {"ActPrint", "ActOpenInEditor", "ActSelectLanguage", "ActSettings", "ActRegisterExt"})
     mnuFile_->addAction(Action(name));
   recentSeparator_ = mnuFile_->addSeparator();
   mnuFile_->addSeparator();

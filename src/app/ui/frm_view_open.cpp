@@ -20,6 +20,7 @@
 #include "base/temp_files.h"
 #include "frame/app_folders.h"
 #include "frame/language/language_manager.h"
+#include "frame/settings/import_settings.h"
 #include "frame/settings/settings_store.h"
 #include "frame/ui/busy_cursor.h"
 #include "frame/ui/vnt_action_list.h"
@@ -55,7 +56,8 @@ bool TfrmView::OpenResultFile(const QString& fileName, bool showNameInCaption) {
   const std::string file = fileName.toStdString();
   // The meet shown stays until the new file has been read: a file that cannot be shown closes
   // nothing.
-  imp::TOpenOutcome outcome = imp::OpenResultDocument(file);
+  const auto encoding = frame::settings::ReadImportEncoding(frame::ProgramIni());
+  imp::TOpenOutcome outcome = imp::OpenResultDocument(file, {std::string(qb::TextEncodingName(encoding))});
   if (outcome.kind == imp::TOpenOutcome::Kind::Unsupported) {
     Say(TMessageKind::Warning, Q(frame::Language().GetText('V', 32)));
     return false;

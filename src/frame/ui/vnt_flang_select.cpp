@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -14,6 +13,7 @@
 #include "frame/settings/lapscope_settings.h"
 #include "frame/settings/settings_store.h"
 #include "frame/ui/flag_pictures.h"
+#include "frame/ui/ok_cancel_buttons.h"
 #include "frame/ui/vnt_form.h"
 
 namespace fs = std::filesystem;
@@ -63,21 +63,7 @@ TvntFLangSelect::TvntFLangSelect(QWidget* parent, bool showHelpList) : QDialog(p
                                            "überall korrekt verwendet."));
   note->setWordWrap(true);
 
-  auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("BOk");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("Abbrechen", this);
-  cancel->setObjectName("BCancel");
-  connect(ok, &QPushButton::clicked, this, [this] {
-    ApplyOk();
-    accept();
-  });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addStretch();
+  QHBoxLayout* buttons = MakeOkCancelButtons(this, [this] { ApplyOk(); });
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);

@@ -5,6 +5,7 @@
 
 #include "base/code_pages.h"
 #include "base/qb_strings.h"
+#include "base/text_encoding.h"
 #include "lenex/container/zip_archive.h"
 #include "lenex/container/zip_entry_names.h"
 
@@ -33,13 +34,9 @@ std::optional<std::string> ReadDsvBytes(const std::string& file) {
 }
 
 std::string DsvTextToUtf8(std::string_view bytes, std::string_view encodingName) {
-  // The choice of the 8-bit import encoding (Special/ImportEncoding) is read here.
-  std::string name = qb::ToUpperAscii(qb::ReplaceAll(qb::ReplaceAll(encodingName, "-", ""), "_", ""));
-  if (name == "UTF8") return qb::Utf8OrWindows1252(bytes);
-  for (int codePage : {1250, 1251, 1252})
-    if (name == "WINDOWS" + std::to_string(codePage) || name == "CP" + std::to_string(codePage))
-      return qb::CodePageToUtf8(bytes, codePage);
-  return qb::Utf8OrWindows1252(bytes);
+  // The 8-bit import encoding chosen by the user (Special/ImportEncoding), else the shared guess.
+  const auto chosen = qb::TextEncodingOfName(encodingName).value_or(qb::TTextEncoding::Auto);
+  return qb::TextToUtf8(bytes, qb::ResolveTextEncoding(bytes, chosen));
 }
 
 }  // namespace dsv

@@ -1,7 +1,9 @@
 #include "import/registry/file_formats.h"
 
 #include "base/qb_strings.h"
+#include "base/text_encoding.h"
 #include "import/dsv/vnt_lenex_converter_dsv45.h"
+#include "import/sdif/vnt_lenex_converter_sdif.h"
 #include "lenex/qb_lenex.h"
 
 namespace imp {
@@ -20,6 +22,11 @@ lnx::TQbLenexPtr ReadDsv(const std::string& file, const TReadOptions& options) {
   return dsv::OpenDsv(file, options.encoding);
 }
 
+// SDIF files are 8-bit text: read with the encoding the options name, else the guess.
+lnx::TQbLenexPtr ReadSdif(const std::string& file, const TReadOptions& options) {
+  return sdif::OpenSdif(file, qb::TextEncodingOfName(options.encoding).value_or(qb::TTextEncoding::Auto));
+}
+
 }  // namespace
 
 const std::vector<TFileFormat>& FileFormats() {
@@ -28,7 +35,7 @@ const std::vector<TFileFormat>& FileFormats() {
       {"pce3", {}, "rcomp.txt", nullptr, "", nullptr},
       {"lenex", {".lef", ".lxf", ".snf", ".lxb", ".stf", ".fxl"}, "", nullptr, "#QB.FilterLENEX", ReadLenex},
       {"lenex", {".xml"}, "", HasLenexRoot, "", ReadLenex},
-      {"sdif", {".cl2", ".sd3"}, "", nullptr, "#QB.FilterSDIF", nullptr},
+      {"sdif", {".cl2", ".sd3"}, "", nullptr, "#QB.FilterSDIF", ReadSdif},
       {"was", {".xml"}, "", nullptr, "#QB.FilterWAS", nullptr},
       {"dsv", {".dsv", ".dsv4", ".dsv5", ".dsv6", ".dsv7"}, "", nullptr, "#QB.FilterDSV", ReadDsv},
       // Reached only through ReadLenex.
