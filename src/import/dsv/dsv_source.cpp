@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/code_pages.h"
 #include "base/qb_strings.h"
 #include "base/text_encoding.h"
 #include "lenex/container/zip_archive.h"
