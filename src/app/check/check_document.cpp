@@ -57,7 +57,8 @@ class TChecker {
     TCheckWhere where;
     where.eventId = event.GetId();
     where.ageGroupId = ageGroupId;
-    if (auto athlete = result.GetAthlete()) where.athleteId = athlete->GetId();
+    auto athlete = result.GetAthlete();
+    if (athlete && athlete->GetId() > 0) where.athleteId = athlete->GetId();
     else if (auto relay = result.GetRelay()) where.relay = relays_.Of(result.GetClub().get(), *relay);
     return where;
   }
@@ -164,6 +165,12 @@ class TChecker {
     // group: a final's heats (A and B final) are placed heat after heat, whatever the times.
     std::map<int, std::pair<std::int32_t, std::int32_t>> slowest;
     const bool byHeat = event.GetRound() == qbsw::kRoundFin;
+    // A ranking by points (para and masters classes) puts slower swimmers ahead by design.
+    const bool byPoints = !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const TRow& r) {
+      return r.result->GetPoints() > 0;
+    }) && std::is_sorted(rows.begin(), rows.end(), [](const TRow& a, const TRow& b) {
+      return a.result->GetPoints() > b.result->GetPoints();
+    });
     // The next place without a skip. A swim-off places its swimmers after those ranked before it,
     // so its ranking starts where they end.
     const int round = event.GetRound();
@@ -174,9 +181,14 @@ class TChecker {
       const bool tie = i > 0 && rows[i - 1].place == row.place;
       if (!tie)
         for (auto& [heat, times] : slowest) times.first = std::max(times.first, times.second), times.second = 0;
-      if (tie && rows[i - 1].time != row.time)
-        Add("ranking-gap", TSeverity::Error, WhereOf(event, *row.result, groupId), "PlaceRepeated",
-            {std::to_string(row.place), TimeText(row.time), TimeText(rows[i - 1].time)});
+      if (tie && rows[i - 1].time != row.time) {
+        // The slower of the two holds the place it should not.
+        const TRow& slower = HasTime(row.time) && (!HasTime(rows[i - 1].time) || row.time > rows[i - 1].time)
+                                 ? row
+                                 : rows[i - 1];
+        Add("ranking-gap", TSeverity::Error, WhereOf(event, *slower.result, groupId), "PlaceRepeated",
+            {std::to_string(row.place), TimeText(rows[i - 1].time), TimeText(row.time)});
+      }
       else if (!tie && row.place != expected)
         Add("ranking-gap", TSeverity::Error, WhereOf(event, *row.result, groupId), "PlaceSkipped",
             {std::to_string(row.place), std::to_string(expected)});
@@ -185,7 +197,7 @@ class TChecker {
       if (HasTime(row.time)) {
         auto heat = byHeat ? row.result->GetHeat() : nullptr;
         auto& [before, here] = slowest[heat ? heat->GetId() : 0];
-        if (before != 0 && row.time < before)
+        if (!byPoints && before != 0 && row.time < before)
           Add("place-order", TSeverity::Warning, WhereOf(event, *row.result, groupId), "FasterBehind",
               {std::to_string(row.place), TimeText(row.time), TimeText(before)});
         here = std::max(here, row.time);
