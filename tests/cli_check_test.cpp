@@ -11,9 +11,11 @@ using testing_support::CliRun;
 // One finding per line (kind, severity, where, message), a count line, and exit 7 on errors.
 TEST(CliCheck, FindingLinesCountsAndExitStatus) {
   testing_support::ScratchDir dir;
-  const std::string faulty = dir.Write("faulty.lef",
+  const std::string faulty = dir.Write(
+      "faulty.lef",
       "<LENEX version=\"3.0\"><MEETS><MEET name=\"M\"><SESSIONS><SESSION number=\"1\" date=\"2024-06-01\"><EVENTS>"
-      "<EVENT eventid=\"1\" number=\"1\" gender=\"M\"><SWIMSTYLE distance=\"100\" stroke=\"FREE\" relaycount=\"1\"/></EVENT>"
+      "<EVENT eventid=\"1\" number=\"1\" gender=\"M\"><SWIMSTYLE distance=\"100\" stroke=\"FREE\" "
+      "relaycount=\"1\"/></EVENT>"
       "</EVENTS></SESSION></SESSIONS><CLUBS><CLUB name=\"C\"><ATHLETES>"
       "<ATHLETE athleteid=\"7\" lastname=\"A\" firstname=\"B\" gender=\"M\"><RESULTS>"
       "<RESULT resultid=\"1\" eventid=\"1\" swimtime=\"00:01:00.00\" place=\"1\"><SPLITS>"
@@ -27,7 +29,8 @@ TEST(CliCheck, FindingLinesCountsAndExitStatus) {
   CliRun german = Cli("check '" + faulty + "' --lang de");
   EXPECT_NE(german.out.find("Zwischenzeit 75m: 30.00"), std::string::npos) << german.out;
 
-  const std::string clean = dir.Write("clean.lef",
+  const std::string clean = dir.Write(
+      "clean.lef",
       "<LENEX version=\"3.0\"><MEETS><MEET name=\"M\"><SESSIONS><SESSION number=\"1\" date=\"2024-06-01\"><EVENTS>"
       "<EVENT eventid=\"1\" number=\"1\"><SWIMSTYLE distance=\"100\" stroke=\"FREE\" relaycount=\"1\"/></EVENT>"
       "</EVENTS></SESSION></SESSIONS></MEET></MEETS></LENEX>");

@@ -17,8 +17,8 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
   const auto findings = app::CheckDocument(*opened.meet);
   int errors = 0, warnings = 0, notes = 0;
   for (const auto& finding : findings) {
-    out << finding.kind << '\t' << app::SeverityCode(finding.severity) << '\t' << app::WhereTags(finding.where)
-        << '\t' << app::CheckMessage(finding) << '\n';
+    out << finding.kind << '\t' << app::SeverityCode(finding.severity) << '\t' << app::WhereTags(finding.where) << '\t'
+        << app::CheckMessage(finding) << '\n';
     (finding.severity == app::TCheckSeverity::Error     ? errors
      : finding.severity == app::TCheckSeverity::Warning ? warnings
                                                         : notes)++;

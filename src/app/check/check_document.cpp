@@ -58,8 +58,10 @@ class TChecker {
     where.eventId = event.GetId();
     where.ageGroupId = ageGroupId;
     auto athlete = result.GetAthlete();
-    if (athlete && athlete->GetId() > 0) where.athleteId = athlete->GetId();
-    else if (auto relay = result.GetRelay()) where.relay = relays_.Of(result.GetClub().get(), *relay);
+    if (athlete && athlete->GetId() > 0)
+      where.athleteId = athlete->GetId();
+    else if (auto relay = result.GetRelay())
+      where.relay = relays_.Of(result.GetClub().get(), *relay);
     return where;
   }
 
@@ -117,8 +119,7 @@ class TChecker {
       if (number < 1 || number > relayCount || !numbers.insert(number).second) numbersWrong = true;
       const int id = position->GetAthleteId();
       if (id > 0 && !swimmers.insert(id).second)
-        Add("relay-legs", TSeverity::Error, WhereOf(event, result), "RelaySwimmerTwice",
-            {std::to_string(id)});
+        Add("relay-legs", TSeverity::Error, WhereOf(event, result), "RelaySwimmerTwice", {std::to_string(id)});
       auto athlete = position->GetAthlete();
       const int gender = event.GetGender();
       if (athlete && (gender == kGenderMale || gender == kGenderFemale) &&
@@ -129,9 +130,9 @@ class TChecker {
     }
     if (numbersWrong || static_cast<int>(numbers.size()) != relayCount) {
       std::string list;
-      for (const auto& position : *positions) list += (list.empty() ? "" : ", ") + std::to_string(position->GetNumber());
-      Add("relay-legs", TSeverity::Error, WhereOf(event, result), "RelayPositions",
-          {list, std::to_string(relayCount)});
+      for (const auto& position : *positions)
+        list += (list.empty() ? "" : ", ") + std::to_string(position->GetNumber());
+      Add("relay-legs", TSeverity::Error, WhereOf(event, result), "RelayPositions", {list, std::to_string(relayCount)});
     }
   }
 
@@ -183,13 +184,11 @@ class TChecker {
         for (auto& [heat, times] : slowest) times.first = std::max(times.first, times.second), times.second = 0;
       if (tie && rows[i - 1].time != row.time) {
         // The slower of the two holds the place it should not.
-        const TRow& slower = HasTime(row.time) && (!HasTime(rows[i - 1].time) || row.time > rows[i - 1].time)
-                                 ? row
-                                 : rows[i - 1];
+        const TRow& slower =
+            HasTime(row.time) && (!HasTime(rows[i - 1].time) || row.time > rows[i - 1].time) ? row : rows[i - 1];
         Add("ranking-gap", TSeverity::Error, WhereOf(event, *slower.result, groupId), "PlaceRepeated",
             {std::to_string(row.place), TimeText(rows[i - 1].time), TimeText(row.time)});
-      }
-      else if (!tie && row.place != expected)
+      } else if (!tie && row.place != expected)
         Add("ranking-gap", TSeverity::Error, WhereOf(event, *row.result, groupId), "PlaceSkipped",
             {std::to_string(row.place), std::to_string(expected)});
       if (!tie) expected = row.place;  // one skip is one finding: the places after it count on from it
@@ -220,7 +219,7 @@ class TChecker {
   void CheckAthletes() {
     auto clubs = meet_.GetClubs(0);
     if (!clubs) return;
-    std::map<std::string, int> byLicense;                                  // licence -> first athlete id
+    std::map<std::string, int> byLicense;  // licence -> first athlete id
     std::map<std::tuple<std::string, std::string, double>, std::pair<int, std::string>> byName;  // -> id, club
     for (int c = 0; c < clubs->GetCount(); ++c) {
       auto club = clubs->GetItem(c);
@@ -272,9 +271,12 @@ std::string CheckMessage(const TCheckFinding& finding) {
 
 const char* SeverityCode(TCheckSeverity severity) {
   switch (severity) {
-    case TCheckSeverity::Error: return "error";
-    case TCheckSeverity::Warning: return "warning";
-    default: return "note";
+    case TCheckSeverity::Error:
+      return "error";
+    case TCheckSeverity::Warning:
+      return "warning";
+    default:
+      return "note";
   }
 }
 

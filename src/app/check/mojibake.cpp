@@ -13,7 +13,10 @@ bool IsContinuation(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
 // A UTF-8 sequence of two or more bytes starting at i (lead C2..F4 and its continuation bytes).
 bool MultiByteSequenceAt(const std::string& bytes, size_t i) {
   const auto lead = static_cast<unsigned char>(bytes[i]);
-  const int follow = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2 : lead >= 0xF0 && lead <= 0xF4 ? 3 : 0;
+  const int follow = lead >= 0xC2 && lead <= 0xDF   ? 1
+                     : lead >= 0xE0 && lead <= 0xEF ? 2
+                     : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                    : 0;
   if (follow == 0 || i + static_cast<size_t>(follow) >= bytes.size()) return false;
   for (int k = 1; k <= follow; ++k)
     if (!IsContinuation(static_cast<unsigned char>(bytes[i + k]))) return false;

@@ -70,7 +70,8 @@ TEST(CheckDocument, FindsFaultsPutIntoARealFile) {
   const int splitAthlete = std::stoi(Up(splits, 3)->GetAttribute("athleteid"));
 
   // A removed relay leg.
-  auto positions = FindElement(root, "RELAYPOSITIONS", [](const TQbXmlElementPtr& p) { return p->GetChildCount() == 4; });
+  auto positions =
+      FindElement(root, "RELAYPOSITIONS", [](const TQbXmlElementPtr& p) { return p->GetChildCount() == 4; });
   ASSERT_TRUE(positions);
   positions->RemoveChild(positions->GetChild(1));
   const int relayEvent = std::stoi(Up(positions, 1)->GetAttribute("eventid"));
@@ -86,7 +87,8 @@ TEST(CheckDocument, FindsFaultsPutIntoARealFile) {
 
   // A name written as UTF-8 and read as Windows-1252.
   auto garbled = FindElement(root, "ATHLETE", [](const TQbXmlElementPtr& a) {
-    return qb::IsValidUtf8(a->GetAttribute("lastname")) && a->GetAttribute("lastname").find('\xC3') != std::string::npos;
+    return qb::IsValidUtf8(a->GetAttribute("lastname")) &&
+           a->GetAttribute("lastname").find('\xC3') != std::string::npos;
   });
   ASSERT_TRUE(garbled);
   garbled->SetAttribute("lastname", qb::CodePageToUtf8(garbled->GetAttribute("lastname"), 1252));
@@ -113,8 +115,11 @@ TEST(CheckDocument, MisdecodedText) {
     bool misdecoded;
   };
   const Case cases[] = {
-      {"umlaut read as 1252", "M\xC3\x83\xC2\xBC" "ller", true},          // "MÃ¼ller"
-      {"Cyrillic read as 1252", "\xC3\x90\xC2\xB8", true},                // "Ð¸"
+      {"umlaut read as 1252",
+       "M\xC3\x83\xC2\xBC"
+       "ller",
+       true},                                               // "MÃ¼ller"
+      {"Cyrillic read as 1252", "\xC3\x90\xC2\xB8", true},  // "Ð¸"
       {"replacement character", "M\xEF\xBF\xBDller", true},
       {"plain umlaut", "M\xC3\xBCller", false},
       {"Portuguese tilde", "Jo\xC3\xA3o", false},
@@ -128,7 +133,8 @@ TEST(CheckDocument, MisdecodedText) {
 TEST(CheckDocument, ChecksEveryRealFile) {
   std::vector<std::string> files;
   for (const char* folder : {"lenex3", "dsv", "sdif"})
-    for (const auto& file : testing_support::RealDataFiles(folder, {".lef", ".lxf", ".zip", ".xml", ".dsv6", ".dsv7", ".cl2", ".sd3"}))
+    for (const auto& file :
+         testing_support::RealDataFiles(folder, {".lef", ".lxf", ".zip", ".xml", ".dsv6", ".dsv7", ".cl2", ".sd3"}))
       files.push_back(file);
   if (files.empty()) GTEST_SKIP() << "no real data";
   for (const auto& file : files) {
