@@ -7,7 +7,7 @@
 
 namespace lapscope::cli {
 
-enum ExitStatus { kUsable = 0, kRefused = 1, kUsage = 2, kNotSupported = 3, kNoMeet = 4 };
+enum ExitStatus { kUsable = 0, kRefused = 1, kUsage = 2, kNotSupported = 3, kNoMeet = 4, kCheckErrors = 7 };
 
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunList(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
@@ -15,6 +15,8 @@ int RunEvents(const std::vector<std::string>& args, std::ostream& out, std::ostr
 int RunParticipants(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // search FILE TEXT: the athlete and relay lines of the participants tree that hold TEXT.
 int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// check FILE: the findings of the data-quality check; 7 when one of them is an error.
+int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunAthlete(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // Result servers (cli_download.cpp).
 int RunServers(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -37,6 +37,9 @@ const char kUsageText[] =
     "              Prints, in tree order and without indentation, the athlete and relay lines\n"
     "              of the participants tree whose text holds TEXT, ignoring case (as the find\n"
     "              dialog); nothing when none does.\n"
+    "  check FILE  Checks the meet's data: one finding per line, kind, tab, severity (error,\n"
+    "              warning, note), tab, where ([eventid=E] [agegroupid=A] [athleteid=N]\n"
+    "              [relay=C.R], those that apply), tab, message; then a line with the counts.\n"
     "  servers     Prints the result servers of the application information, one per line: id,\n"
     "              tab, name. The address of the information is \"Special\" \"AppInfoURL\" of\n"
     "              lapscope.ini (in $LAPSCOPE_CONFIG_DIR when set).\n"
@@ -49,8 +52,8 @@ const char kUsageText[] =
     "              prints its path as the last line.\n"
     "  --help      Shows this text.\n"
     "\n"
-    "Options of info, events, participants, list, athlete and search (--lang also of servers, meets,\n"
-    "download):\n"
+    "Options of info, events, participants, list, athlete, search and check (--lang also of servers,\n"
+    "meets, download):\n"
     "  --lang CODE  Language of the texts, a language file lapscope.xCODE (default us).\n"
     "  --meet N     The meet of the file, counting from 0 (default 0; info shows all).\n"
     "  --encoding NAME\n"
@@ -61,7 +64,8 @@ const char kUsageText[] =
     "Output is UTF-8.\n"
     "Exit status: 0 usable, 1 refused (the file has errors), 2 usage,\n"
     "             3 file type not supported, 4 no meet in the file (or no meet N),\n"
-    "             5 the meet has no event, age group or athlete with that id.\n";
+    "             5 the meet has no event, age group or athlete with that id,\n"
+    "             7 check found errors.\n";
 
 }  // namespace
 
@@ -82,6 +86,7 @@ int main(int argc, char** argv) {
   if (command == "participants") return RunParticipants(args, std::cout, std::cerr);
   if (command == "list") return RunList(args, std::cout, std::cerr);
   if (command == "athlete") return RunAthlete(args, std::cout, std::cerr);
+  if (command == "check") return RunCheck(args, std::cout, std::cerr);
   if (command == "search") return RunSearch(args, std::cout, std::cerr);
   if (command == "servers") return RunServers(args, std::cout, std::cerr);
   if (command == "meets") return RunMeets(args, std::cout, std::cerr);
