@@ -34,10 +34,6 @@ void PrintEventNodes(const TBrowseNodes& nodes, int level, std::ostream& out) {
   }
 }
 
-  }
-  std::map<TKey, std::string> places_;  // emplace keeps the first of equal keys
-};
-
 // A node of the participants tree: its text, and the athlete's id or the relay's place.
 std::string ParticipantLine(const std::string& text, const TNodeData* data, const lnx::IQbLenexClub* club,
                             const TRelayPlaces& relays) {
