@@ -14,5 +14,8 @@ int RunList(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 int RunEvents(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunParticipants(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunAthlete(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Write the file named by -o; nothing goes to standard output.
+int RunPdf(const std::vector<std::string>& args, std::ostream& err);
+int RunHtml(const std::vector<std::string>& args, std::ostream& err);
 
 }  // namespace lapscope::cli

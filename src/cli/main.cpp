@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "report/app_reports/report_outputs.h"
 
 namespace {
 
@@ -31,21 +32,29 @@ const char kUsageText[] =
     "              intermediate times, --valid-only leaves out results that are not valid.\n"
     "  athlete FILE --athlete ID [--splits] [--valid-only]\n"
     "              Prints the athlete with his results, or his entries, likewise.\n"
+    "  pdf FILE (--event ID [--agegroup ID] | --athlete ID | --club-stats) -o OUT\n"
+    "              Writes the printed list of the event (or age group) or the athlete, or\n"
+    "              the club statistics, to the PDF file OUT, as the viewer's print dialog\n"
+    "              does; --splits and --valid-only as for list.\n"
+    "  html FILE (--event ID [--agegroup ID] | --athlete ID | --club-stats) -o OUT\n"
+    "              Writes the same report to the HTML file OUT (UTF-8).\n"
     "  --help      Shows this text.\n"
     "\n"
-    "Options of info, events, participants, list and athlete:\n"
+    "Options of info, events, participants, list, athlete, pdf and html:\n"
     "  --lang CODE  Language of the texts, a language file lapscope.xCODE (default us).\n"
     "  --meet N     The meet of the file, counting from 0 (default 0; info shows all).\n"
     "\n"
     "Output is UTF-8.\n"
     "Exit status: 0 usable, 1 refused (the file has errors), 2 usage,\n"
     "             3 file type not supported, 4 no meet in the file (or no meet N),\n"
-    "             5 the meet has no event, age group or athlete with that id.\n";
+    "             5 the meet has no event, age group or athlete with that id.\n"
+    "pdf and html exit 1 when OUT cannot be written (and leave no partial file).\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace lapscope::cli;
+  report::UseFileOutputs();
   if (argc < 2) {
     std::cerr << kUsageText;
     return ExitStatus::kUsage;
@@ -61,6 +70,8 @@ int main(int argc, char** argv) {
   if (command == "participants") return RunParticipants(args, std::cout, std::cerr);
   if (command == "list") return RunList(args, std::cout, std::cerr);
   if (command == "athlete") return RunAthlete(args, std::cout, std::cerr);
+  if (command == "pdf") return RunPdf(args, std::cerr);
+  if (command == "html") return RunHtml(args, std::cerr);
   std::cerr << "lapscope-cli: unknown command: " << command << "\n\n" << kUsageText;
   return ExitStatus::kUsage;
 }
