@@ -8,6 +8,8 @@
 #include "app/browse/clubs_tree.h"
 #include "app/browse/events_tree.h"
 #include "app/browse/recording_painter.h"
+#include "app/browse/tree_search.h"
+#include "base/qb_strings.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_document.h"
 #include "lenex/model/qb_lenex_participants_intf.h"
@@ -68,6 +70,16 @@ class TRelayPlaces {
   std::map<TKey, std::string> places_;  // emplace keeps the first of equal keys
 };
 
+// A node of the participants tree: its text, and the athlete's id or the relay's place.
+std::string ParticipantLine(const std::string& text, const TNodeData* data, const lnx::IQbLenexClub* club,
+                            const TRelayPlaces& relays) {
+  if (data && data->kind == TNodeData::Kind::Athlete && data->athlete)
+    return text + "\t[athleteid=" + std::to_string(data->athlete->GetId()) + "]";
+  if (data && data->kind == TNodeData::Kind::Relay && data->relay)
+    return text + "\t[relay=" + relays.Of(club, *data->relay) + "]";
+  return text;
+}
+
 // The counter lines of a group or club as the participants page draws them: a label at the left
 // and its number right-aligned on the same line (the contact lines that follow stand alone).
 void PrintCounters(const app::TClubStatistic& statistic, int level, std::ostream& out) {
@@ -87,12 +99,7 @@ void PrintClubNodes(const app::TBrowseNodes& nodes, int level, const lnx::IQbLen
                     const TRelayPlaces& relays, std::ostream& out) {
   for (const TBrowseNode& node : nodes) {
     const TNodeData* data = node.data.get();
-    out << Indent(level) << node.text;
-    if (data && data->kind == TNodeData::Kind::Athlete && data->athlete)
-      out << "\t[athleteid=" << data->athlete->GetId() << "]";
-    else if (data && data->kind == TNodeData::Kind::Relay && data->relay)
-      out << "\t[relay=" << relays.Of(club, *data->relay) << "]";
-    out << "\n";
+    out << Indent(level) << ParticipantLine(node.text, data, club, relays) << "\n";
     const lnx::IQbLenexClub* own = club;
     if (data && data->statistic) {
       PrintCounters(*data->statistic, level + 1, out);
@@ -104,6 +111,7 @@ void PrintClubNodes(const app::TBrowseNodes& nodes, int level, const lnx::IQbLen
 
 const char kEventsUsage[] = "usage: lapscope-cli events FILE [--lang CODE] [--meet N]\n";
 const char kParticipantsUsage[] = "usage: lapscope-cli participants FILE [--lang CODE] [--meet N]\n";
+const char kSearchUsage[] = "usage: lapscope-cli search FILE TEXT [--lang CODE] [--meet N]\n";
 
 }  // namespace
 
@@ -121,6 +129,30 @@ int RunParticipants(const std::vector<std::string>& args, std::ostream& out, std
   if (int status = PrepareMeet(args, {}, kParticipantsUsage, options, opened, err)) return status;
   TRelayPlaces relays(*opened.meet);
   PrintClubNodes(app::FillClubsTree(*opened.meet, app::TFlagMap()), 0, nullptr, relays, out);
+  return kUsable;
+}
+
+int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // FILE TEXT, then the options.
+  if (args.size() < 2 || qb::StartsWith(args[0], "--") || qb::StartsWith(args[1], "--")) {
+    err << kSearchUsage;
+    return kUsage;
+  }
+  std::vector<std::string> rest = args;
+  const std::string text = rest[1];
+  rest.erase(rest.begin() + 1);
+  TOpenedMeet opened;
+  TMeetOptions options;
+  if (int status = PrepareMeet(rest, {}, kSearchUsage, options, opened, err)) return status;
+  TRelayPlaces relays(*opened.meet);
+  const app::TFindText find(text);
+  const app::TSearchNodes nodes = app::FlattenTree(app::FillClubsTree(*opened.meet, app::TFlagMap()));
+  for (int i = app::FindParticipant(nodes, 0, find); i >= 0; i = app::FindParticipant(nodes, i + 1, find)) {
+    const app::TSearchNode& node = nodes[static_cast<size_t>(i)];
+    const lnx::IQbLenexClub* club =
+        node.parent && node.parent->statistic ? node.parent->statistic->Club().get() : nullptr;
+    out << ParticipantLine(node.text, node.data.get(), club, relays) << "\n";
+  }
   return kUsable;
 }
 

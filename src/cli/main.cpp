@@ -15,8 +15,10 @@ const char kUsageText[] =
     "Commands:\n"
     "  info FILE   Reads a result file and prints, one item per line: format, version,\n"
     "              version-text, constructor, encoding, meets (their number), one line\n"
-    "              per meet as the competitions box shows it, errors (count, then each\n"
-    "              message indented) and warnings (likewise).\n"
+    "              per meet as the competitions box shows it with the meet's competition\n"
+    "              information indented below it (contact, timing, deadline, point table;\n"
+    "              lines without a value left out), errors (count, then each message\n"
+    "              indented) and warnings (likewise).\n"
     "  events FILE Prints the events tree as the events page shows it: one node per line,\n"
     "              two blanks of indentation per level, then a tab and [eventid=ID] or\n"
     "              [agegroupid=ID].\n"
@@ -32,6 +34,10 @@ const char kUsageText[] =
     "              intermediate times, --valid-only leaves out results that are not valid.\n"
     "  athlete FILE --athlete ID [--splits] [--valid-only]\n"
     "              Prints the athlete with his results, or his entries, likewise.\n"
+    "  search FILE TEXT\n"
+    "              Prints, in tree order and without indentation, the athlete and relay lines\n"
+    "              of the participants tree whose text holds TEXT, ignoring case (as the find\n"
+    "              dialog); nothing when none does.\n"
     "  pdf FILE (--event ID [--agegroup ID] | --athlete ID | --club-stats) -o OUT\n"
     "              Writes the printed list of the event (or age group) or the athlete, or\n"
     "              the club statistics, to the PDF file OUT, as the viewer's print dialog\n"
@@ -40,7 +46,7 @@ const char kUsageText[] =
     "              Writes the same report to the HTML file OUT (UTF-8).\n"
     "  --help      Shows this text.\n"
     "\n"
-    "Options of info, events, participants, list, athlete, pdf and html:\n"
+    "Options of info, events, participants, list, athlete, search, pdf and html:\n"
     "  --lang CODE  Language of the texts, a language file lapscope.xCODE (default us).\n"
     "  --meet N     The meet of the file, counting from 0 (default 0; info shows all).\n"
     "\n"
@@ -70,6 +76,7 @@ int main(int argc, char** argv) {
   if (command == "participants") return RunParticipants(args, std::cout, std::cerr);
   if (command == "list") return RunList(args, std::cout, std::cerr);
   if (command == "athlete") return RunAthlete(args, std::cout, std::cerr);
+  if (command == "search") return RunSearch(args, std::cout, std::cerr);
   if (command == "pdf") return RunPdf(args, std::cerr);
   if (command == "html") return RunHtml(args, std::cerr);
   std::cerr << "lapscope-cli: unknown command: " << command << "\n\n" << kUsageText;

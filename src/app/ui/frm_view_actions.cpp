@@ -14,7 +14,7 @@ namespace lapscope::ui {
 
 namespace {
 // Actions whose dialogs and reports come with later parts of the program: present, never enabled.
-const char* const kNotBuilt[] = {"ActDownload", "ActCompetitionInfo", "actSearch"};
+const char* const kNotBuilt[] = {"ActDownload"};
 const char* const kNotBuiltProperty = "vntNotBuilt";
 }  // namespace
 
@@ -73,6 +73,8 @@ void TfrmView::CreateActions() {
   connect(Action("ActPrint"), &QAction::triggered, this, &TfrmView::ActPrintExecute);
   connect(Action("ActClubStats"), &QAction::triggered, this, &TfrmView::ActClubStatsExecute);
   connect(Action("ActShowHelp"), &QAction::triggered, this, &TfrmView::ActShowHelpExecute);
+  connect(Action("actSearch"), &QAction::triggered, this, &TfrmView::actSearchExecute);
+  connect(Action("ActCompetitionInfo"), &QAction::triggered, this, &TfrmView::ActCompetitionInfoExecute);
 }
 
 QAction* TfrmView::Action(const char* name) const { return actionList_->Find(QString::fromLatin1(name)); }
