@@ -90,3 +90,23 @@ TEST(CliReports, ClubStatisticsAndStatuses) {
   EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/x.pdf"));
   EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/x.pdf.partial"));
 }
+
+// A club name holding markup comes out as text in the event list and in the club statistics.
+TEST(CliReports, ClubNameWithMarkupStaysText) {
+  testing_support::ScratchDir dir;
+  const std::string file = dir.Write(
+      "meet.lef",
+      "<LENEX version=\"3.0\"><MEETS><MEET name=\"M\"><SESSIONS><SESSION number=\"1\" date=\"2024-06-01\"><EVENTS>"
+      "<EVENT eventid=\"1\" number=\"1\" gender=\"F\"><SWIMSTYLE distance=\"100\" stroke=\"FREE\" relaycount=\"1\"/>"
+      "</EVENT></EVENTS></SESSION></SESSIONS><CLUBS><CLUB name=\"&lt;script&gt;alert(1)&lt;/script&gt; &amp; Co\">"
+      "<ATHLETES><ATHLETE athleteid=\"1\" lastname=\"Ames\" gender=\"F\"><RESULTS><RESULT resultid=\"1\" "
+      "eventid=\"1\" place=\"1\" swimtime=\"00:01:00.00\"/></RESULTS></ATHLETE></ATHLETES></CLUB></CLUBS>"
+      "</MEET></MEETS></LENEX>");
+  for (const std::string& args : {std::string("--event 1"), std::string("--club-stats")}) {
+    const std::string out = dir.File("out.htm");
+    ASSERT_EQ(Cli("html " + Quoted(file) + " " + args + " -o " + Quoted(out)).status, 0) << args;
+    const std::string page = testing_support::ReadFile(out);
+    EXPECT_EQ(page.find("<script>"), std::string::npos) << args;
+    EXPECT_NE(page.find("&lt;script&gt;alert(1)&lt;/script&gt; &amp; Co"), std::string::npos) << args;
+  }
+}

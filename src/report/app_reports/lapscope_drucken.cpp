@@ -55,6 +55,14 @@ void TLapscopeDrucken::Body() {
   }
 }
 
+// A result's comment on a line of its own under the name, in italics.
+void TLapscopeDrucken::PrintComment(const lnx::IQbLenexResult& result) {
+  const std::string comment = result.GetComment();
+  if (comment.empty()) return;
+  Engine().Advance(10);
+  Engine().PrintCell(2, comment, kCellItalic);
+}
+
 void TLapscopeDrucken::PrintTitle(const std::string& title) {
   TVntReport& engine = Engine();
   engine.SetFontPercent(120);
@@ -86,11 +94,7 @@ void TLapscopeDrucken::EventList() {
       engine.PrintCell(2, result->GetName(withGender), 0);
       engine.PrintCell(3, ClubName(*result), 0);
       engine.PrintCell(4, result->GetSwimTimeText(), valid ? kCellBold : kCellItalic);
-      const std::string comment = result->GetComment();
-      if (!comment.empty()) {
-        engine.Advance(10);
-        engine.PrintCell(2, comment, kCellItalic);
-      }
+      PrintComment(*result);
       engine.Advance(10);
       if (selection_.options.splits) IntermediateTimes(*result);
     }
@@ -138,11 +142,7 @@ void TLapscopeDrucken::AthleteList() {
         if (event && round != qbsw::kRoundTim && round != qbsw::kRoundFht)
           engine.PrintCell(5, '(' + event->GetRoundName() + ')', 0);
       }
-      const std::string comment = result->GetComment();
-      if (!comment.empty()) {
-        engine.Advance(10);
-        engine.PrintCell(2, comment, kCellItalic);
-      }
+      PrintComment(*result);
       engine.Advance(10);
       if (selection_.options.splits) IntermediateTimes(*result);
       engine.Advance(3);

@@ -38,6 +38,7 @@ class TLapscopeDrucken : public TVantorReport {
   void EventList();
   void AthleteList();
   void PrintTitle(const std::string& title);
+  void PrintComment(const lnx::IQbLenexResult& result);
   // The intermediate times of one result or the swimmers of one relay entry.
   void IntermediateTimes(const lnx::IQbLenexEntry& item);
 

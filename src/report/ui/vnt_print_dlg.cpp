@@ -177,18 +177,17 @@ bool TVntPrintDlg::ConfirmTarget(QString& fileName, const QString& extension) {
   return frame::ui::ShowMessage(this, frame::ui::TMessageKind::Question, question) == frame::ui::TMessageAnswer::Yes;
 }
 
+QString TVntPrintDlg::AskFileName(const QString& title, const QString& folder, const QString& filterText) {
+  if (askFileName_) return askFileName_(title, folder, filterText);
+  QString selected;
+  const QString filter = QtFilter(filterText, &selected);
+  return QFileDialog::getSaveFileName(this, title, folder, filter, &selected, QFileDialog::DontConfirmOverwrite);
+}
+
 void TVntPrintDlg::BPdfClick() {
   SaveState();
   const QString folder = UsableFolder(frame::UserStore().ReadString(kSection, "PdfFile", ""));
-  QString fileName;
-  if (askFileName_) {
-    fileName = askFileName_(ProgramText(158), folder, ProgramText(159));
-  } else {
-    QString selected;
-    const QString filter = QtFilter(ProgramText(159), &selected);
-    fileName = QFileDialog::getSaveFileName(this, ProgramText(158), folder, filter, &selected,
-                                            QFileDialog::DontConfirmOverwrite);
-  }
+  QString fileName = AskFileName(ProgramText(158), folder, ProgramText(159));
   if (fileName.isEmpty()) return;
   frame::UserStore().WriteString(kSection, "PdfFile", fileName.toStdString());
   if (!ConfirmTarget(fileName, ".pdf")) return;
@@ -205,15 +204,7 @@ void TVntPrintDlg::btnHtmlClick() {
   }
   SaveState();
   const QString folder = UsableFolder(frame::UserStore().ReadString(kSection, "HtmlDir", ""));
-  QString fileName;
-  if (askFileName_) {
-    fileName = askFileName_(ProgramText(59), folder, ProgramText(95));
-  } else {
-    QString selected;
-    const QString filter = QtFilter(ProgramText(95), &selected);
-    fileName = QFileDialog::getSaveFileName(this, ProgramText(59), folder, filter, &selected,
-                                            QFileDialog::DontConfirmOverwrite);
-  }
+  QString fileName = AskFileName(ProgramText(59), folder, ProgramText(95));
   if (fileName.isEmpty()) return;
   frame::UserStore().WriteString(kSection, "HtmlDir", QFileInfo(fileName).absolutePath().toStdString());
   const QString extension = Q(frame::ProgramIni().ReadString("Printer", "HtmlExtension", ".htm"));

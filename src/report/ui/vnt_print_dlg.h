@@ -38,6 +38,8 @@ class TVntPrintDlg : public QDialog {
 
  private:
   void SaveState();
+  // The save-file dialog (filter "name|pattern|..." with the second entry selected).
+  QString AskFileName(const QString& title, const QString& folder, const QString& filterText);
   // The file name with its extension; false when it exists and the user keeps it.
   bool ConfirmTarget(QString& fileName, const QString& extension);
 

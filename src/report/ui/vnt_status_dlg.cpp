@@ -7,24 +7,26 @@
 #include <QVBoxLayout>
 
 #include "frame/language/language_manager.h"
+#include "frame/ui/vnt_form.h"
 #include "frame/ui/vnt_messages.h"
 
 namespace report_ui {
 
 TVntStatusDlg::TVntStatusDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("VntStatusDlg");
-  setWindowTitle(frame::ui::ApplicationTitle());
+  setWindowTitle(frame::ui::ApplicationTitle());  // kept: the section gives no caption
   auto* layout = new QVBoxLayout(this);
   for (QLabel*& line : lines_) {
     line = new QLabel(this);
     line->setAlignment(Qt::AlignCenter);
     layout->addWidget(line);
   }
-  auto* abort = new QPushButton(QString::fromStdString(frame::Language().GetText('G', 14)), this);
+  auto* abort = new QPushButton("Abbrechen", this);
   abort->setObjectName("btnAbort");
   layout->addWidget(abort, 0, Qt::AlignCenter);
   connect(abort, &QPushButton::clicked, this, &TVntStatusDlg::btnAbortClick);
   resize(320, 20 * 2 + 57 + 50);
+  (new frame::ui::TVntForm(this, {"TVntStatusDlg"}, false))->Loaded();
 }
 
 void TVntStatusDlg::SetLine(int index, const std::string& text) {
