@@ -22,5 +22,8 @@ int RunAthlete(const std::vector<std::string>& args, std::ostream& out, std::ost
 int RunServers(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunMeets(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunDownload(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Write the file named by -o; nothing goes to standard output.
+int RunPdf(const std::vector<std::string>& args, std::ostream& err);
+int RunHtml(const std::vector<std::string>& args, std::ostream& err);
 
 }  // namespace lapscope::cli

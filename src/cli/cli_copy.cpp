@@ -19,24 +19,9 @@ int RunList(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     err << "lapscope-cli: list needs --event ID\n" << kUsageLine;
     return kUsage;
   }
-  auto event = opened.meet->FindEvent(*options.event);
-  if (!event) {
-    err << "lapscope-cli: the meet has no event with id " << *options.event << "\n";
-    return kUnknownId;
-  }
+  std::shared_ptr<const lnx::IQbLenexEvent> event;
   std::shared_ptr<const lnx::IQbLenexAgeGroup> ageGroup;
-  if (options.ageGroup) {
-    auto groups = event->GetAgeGroups();
-    for (const auto& g : *groups)
-      if (g->GetId() == *options.ageGroup) {
-        ageGroup = g;
-        break;
-      }
-    if (!ageGroup) {
-      err << "lapscope-cli: event " << *options.event << " has no age group with id " << *options.ageGroup << "\n";
-      return kUnknownId;
-    }
-  }
+  if (int status = FindEventSelection(*opened.meet, options, event, ageGroup, err)) return status;
   out << report::CopyEventText(*event, ageGroup.get(), {options.validOnly, options.splits});
   return kUsable;
 }

@@ -56,6 +56,14 @@ bool ParseMeetOptions(const std::vector<std::string>& args, const std::vector<st
       options.splits = true;
     } else if (takes && a == "--valid-only") {
       options.validOnly = true;
+    } else if (takes && a == "--club-stats") {
+      options.clubStats = true;
+    } else if (takes && a == "-o") {
+      if (i + 1 >= args.size()) {
+        err << "lapscope-cli: -o needs a file name\n";
+        return false;
+      }
+      options.output = args[++i];
     } else if (!haveFile && !qb::StartsWith(a, "--")) {
       options.file = a;
       haveFile = true;
@@ -79,6 +87,8 @@ bool UseLanguage(const std::string& code) {
   frame::Language();
   frame::QbLanguage().SetLanguage(id);
   app::LoadLegacyTexts();  // converted documents show their status words in the language too
+  // Printed reports switch to the print language; here it is the same.
+  frame::Language().SetPrintLanguage(frame::LanguageIndexOfId(id));
   return true;
 }
 
@@ -113,6 +123,27 @@ int PrepareMeet(const std::vector<std::string>& args, const std::vector<std::str
     return kUsage;
   }
   return OpenMeet(options, opened, err);
+}
+
+int FindEventSelection(const lnx::IQbLenexMeet& meet, const TMeetOptions& options,
+                       std::shared_ptr<const lnx::IQbLenexEvent>& event,
+                       std::shared_ptr<const lnx::IQbLenexAgeGroup>& ageGroup, std::ostream& err) {
+  event = options.event ? meet.FindEvent(*options.event) : nullptr;
+  if (!event) {
+    err << "lapscope-cli: the meet has no event with id " << options.event.value_or(0) << "\n";
+    return kUnknownId;
+  }
+  ageGroup = nullptr;
+  if (!options.ageGroup) return 0;
+  if (auto groups = event->GetAgeGroups()) {
+    for (const auto& g : *groups)
+      if (g->GetId() == *options.ageGroup) {
+        ageGroup = g;
+        return 0;
+      }
+  }
+  err << "lapscope-cli: event " << *options.event << " has no age group with id " << *options.ageGroup << "\n";
+  return kUnknownId;
 }
 
 }  // namespace lapscope::cli

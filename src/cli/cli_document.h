@@ -23,10 +23,13 @@ struct TMeetOptions {
   std::optional<int> event, ageGroup, athlete;
   bool splits = false;
   bool validOnly = false;
+  bool clubStats = false;  // --club-stats
+  std::string output;      // -o OUT
 };
 
 // Reads FILE and the options; `allowed` names the options the command takes besides --lang,
-// --encoding and --meet ("--event", "--agegroup", "--athlete", "--splits", "--valid-only"). On a fault writes a
+// --encoding and --meet ("--event", "--agegroup", "--athlete", "--splits", "--valid-only", "--club-stats",
+// "-o"). On a fault writes a
 // message to err and answers false.
 bool ParseMeetOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
                       TMeetOptions& options, std::ostream& err);
@@ -44,6 +47,12 @@ struct TOpenedMeet {
 // Opens the file and picks the meet; on failure writes a one-line message to err and answers
 // the exit status (as "info": 1 refused, 3 not supported, 4 no such meet), else 0.
 int OpenMeet(const TMeetOptions& options, TOpenedMeet& opened, std::ostream& err);
+
+// The event of --event and the age group of --agegroup (none without it). On an unknown id writes
+// a message to err and answers kUnknownId, else 0.
+int FindEventSelection(const lnx::IQbLenexMeet& meet, const TMeetOptions& options,
+                       std::shared_ptr<const lnx::IQbLenexEvent>& event,
+                       std::shared_ptr<const lnx::IQbLenexAgeGroup>& ageGroup, std::ostream& err);
 
 // The three steps every meet command starts with: options (printing the usage on a fault),
 // language, file and meet. Answers 0 or the exit status to stop with.

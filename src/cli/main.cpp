@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "report/app_reports/report_outputs.h"
 
 namespace {
 
@@ -40,6 +41,12 @@ const char kUsageText[] =
     "  check FILE  Checks the meet's data: one finding per line, kind, tab, severity (error,\n"
     "              warning, note), tab, where ([eventid=E] [agegroupid=A] [athleteid=N]\n"
     "              [relay=C.R], those that apply), tab, message; then a line with the counts.\n"
+    "  pdf FILE (--event ID [--agegroup ID] | --athlete ID | --club-stats) -o OUT\n"
+    "              Writes the printed list of the event (or age group) or the athlete, or\n"
+    "              the club statistics, to the PDF file OUT, as the viewer's print dialog\n"
+    "              does; --splits and --valid-only as for list.\n"
+    "  html FILE (--event ID [--agegroup ID] | --athlete ID | --club-stats) -o OUT\n"
+    "              Writes the same report to the HTML file OUT (UTF-8).\n"
     "  servers     Prints the result servers of the application information, one per line: id,\n"
     "              tab, name. The address of the information is \"Special\" \"AppInfoURL\" of\n"
     "              lapscope.ini (in $LAPSCOPE_CONFIG_DIR when set).\n"
@@ -52,8 +59,8 @@ const char kUsageText[] =
     "              prints its path as the last line.\n"
     "  --help      Shows this text.\n"
     "\n"
-    "Options of info, events, participants, list, athlete, search and check (--lang also of servers,\n"
-    "meets, download):\n"
+    "Options of info, events, participants, list, athlete, search, check, pdf and html (--lang also\n"
+    "of servers, meets, download):\n"
     "  --lang CODE  Language of the texts, a language file lapscope.xCODE (default us).\n"
     "  --meet N     The meet of the file, counting from 0 (default 0; info shows all).\n"
     "  --encoding NAME\n"
@@ -65,12 +72,14 @@ const char kUsageText[] =
     "Exit status: 0 usable, 1 refused (the file has errors), 2 usage,\n"
     "             3 file type not supported, 4 no meet in the file (or no meet N),\n"
     "             5 the meet has no event, age group or athlete with that id,\n"
-    "             7 check found errors.\n";
+    "             7 check found errors.\n"
+    "pdf and html exit 1 when OUT cannot be written (and leave no partial file).\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace lapscope::cli;
+  report::UseFileOutputs();
   if (argc < 2) {
     std::cerr << kUsageText;
     return ExitStatus::kUsage;
@@ -91,6 +100,8 @@ int main(int argc, char** argv) {
   if (command == "servers") return RunServers(args, std::cout, std::cerr);
   if (command == "meets") return RunMeets(args, std::cout, std::cerr);
   if (command == "download") return RunDownload(args, std::cout, std::cerr);
+  if (command == "pdf") return RunPdf(args, std::cerr);
+  if (command == "html") return RunHtml(args, std::cerr);
   std::cerr << "lapscope-cli: unknown command: " << command << "\n\n" << kUsageText;
   return ExitStatus::kUsage;
 }

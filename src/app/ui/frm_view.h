@@ -15,6 +15,7 @@
 #include "frame/settings/lapscope_settings.h"
 #include "frame/ui/vnt_messages.h"
 #include "lenex/model/qb_lenex_intf.h"
+#include "report/app_reports/lapscope_drucken.h"
 
 class QAction;
 class QMenu;
@@ -84,6 +85,11 @@ class TfrmView : public QMainWindow {
   // That text: the current event (or age group) on the events page, the current athlete on the
   // participants page, with the page's two boxes; empty otherwise.
   std::string CopyText() const;
+  // What the shown list prints and copies: the selection of the active page with its two boxes.
+  report::TPrintSelection CurrentSelection() const;
+  // The print dialog over the shown list, and over the club statistics (frm_view_print.cpp).
+  void ActPrintExecute();
+  void ActClubStatsExecute();
   void ImgVantorClick();
   // The find dialog and the competition information (frm_view_search.cpp). FindDialog1Find is
   // one search step on the active page; false when it found nothing (V.27 was shown).

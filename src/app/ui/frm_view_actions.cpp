@@ -1,4 +1,6 @@
 // TfrmView: the action list, the menus and the tool bar.
+#include <array>
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -15,7 +17,7 @@ namespace lapscope::ui {
 
 namespace {
 // Actions whose dialogs and reports come with later parts of the program: present, never enabled.
-const char* const kNotBuilt[] = {"ActPrint", "ActClubStats"};
+constexpr std::array<const char*, 0> kNotBuilt{};
 const char* const kNotBuiltProperty = "vntNotBuilt";
 }  // namespace
 
@@ -76,6 +78,8 @@ void TfrmView::CreateActions() {
   connect(Action("ActTerminate"), &QAction::triggered, this, &QWidget::close);
   connect(Action("ActInfo"), &QAction::triggered, this, &TfrmView::ActInfoExecute);
   connect(Action("actCopy"), &QAction::triggered, this, &TfrmView::actCopyExecute);
+  connect(Action("ActPrint"), &QAction::triggered, this, &TfrmView::ActPrintExecute);
+  connect(Action("ActClubStats"), &QAction::triggered, this, &TfrmView::ActClubStatsExecute);
   connect(Action("ActShowHelp"), &QAction::triggered, this, &TfrmView::ActShowHelpExecute);
   connect(Action("actSearch"), &QAction::triggered, this, &TfrmView::actSearchExecute);
   connect(Action("ActCompetitionInfo"), &QAction::triggered, this, &TfrmView::ActCompetitionInfoExecute);

@@ -9,13 +9,24 @@
 
 namespace lapscope::ui {
 
-std::string TfrmView::CopyText() const {
+report::TPrintSelection TfrmView::CurrentSelection() const {
   QWidget* page = pgcMain_->currentWidget();
-  if (page == eventsPage_ && currentEvent_)
-    return report::CopyEventText(*currentEvent_, currentAgeGroup_.get(),
-                                 {eventsPage_->OnlyValids(), eventsPage_->Split()});
-  if (page == participantsPage_ && currentAthlete_)
-    return report::CopyAthleteText(*currentAthlete_, {participantsPage_->OnlyValids(), participantsPage_->Split()});
+  report::TPrintSelection selection;
+  if (page == eventsPage_ && currentEvent_) {
+    selection.event = currentEvent_;
+    selection.ageGroup = currentAgeGroup_;
+    selection.options = {eventsPage_->OnlyValids(), eventsPage_->Split()};
+  } else if (page == participantsPage_ && currentAthlete_) {
+    selection.athlete = currentAthlete_;
+    selection.options = {participantsPage_->OnlyValids(), participantsPage_->Split()};
+  }
+  return selection;
+}
+
+std::string TfrmView::CopyText() const {
+  const report::TPrintSelection selection = CurrentSelection();
+  if (selection.event) return report::CopyEventText(*selection.event, selection.ageGroup.get(), selection.options);
+  if (selection.athlete) return report::CopyAthleteText(*selection.athlete, selection.options);
   return {};
 }
 

@@ -12,11 +12,13 @@
 #include "frame/language/swim_text_bridge.h"
 #include "frame/ui/vnt_flang_select.h"
 #include "frame/ui/vnt_messages.h"
+#include "report/app_reports/report_outputs.h"
 
 namespace lapscope::ui {
 
 int RunViewer(int argc, char** argv) {
   app::InstallCrashHandler(LAPSCOPE_VERSION);
+  report::UseFileOutputs();
   QApplication application(argc, argv);
   QApplication::setApplicationName("lapscope");
   QApplication::setApplicationVersion(LAPSCOPE_VERSION);

@@ -23,9 +23,28 @@ struct TRunGuard {
   ~TRunGuard() { onExit(); }
 };
 
+TPdfCanvasFactory& DefaultPdfFactory() {
+  static TPdfCanvasFactory factory;
+  return factory;
+}
+
+THtmlOutputFactory& DefaultHtmlFactory() {
+  static THtmlOutputFactory factory;
+  return factory;
+}
+
 }  // namespace
 
-TVntReport::TVntReport() : pdfCreator_(std::string("Vantor Lapscope ") + LAPSCOPE_VERSION), pdfAuthor_("Tarnwell") {}
+TVntReport::TVntReport()
+    : htmlFactory_(DefaultHtmlFactory()),
+      pdfFactory_(DefaultPdfFactory()),
+      pdfCreator_(std::string("Vantor Lapscope ") + LAPSCOPE_VERSION),
+      pdfAuthor_("Tarnwell") {}
+
+void TVntReport::SetDefaultFactories(TPdfCanvasFactory pdf, THtmlOutputFactory html) {
+  DefaultPdfFactory() = std::move(pdf);
+  DefaultHtmlFactory() = std::move(html);
+}
 
 TVntReport::~TVntReport() = default;
 

@@ -55,6 +55,8 @@ class TVntReport {
   void SetSettingsFile(frame::TVntIniFile* ini) { ini_ = ini; }
   void SetHtmlOutputFactory(THtmlOutputFactory factory) { htmlFactory_ = std::move(factory); }
   void SetPdfCanvasFactory(TPdfCanvasFactory factory) { pdfFactory_ = std::move(factory); }
+  // The factories every engine made afterwards starts with; a program sets them once at start-up.
+  static void SetDefaultFactories(TPdfCanvasFactory pdf, THtmlOutputFactory html);
   // Creator and author texts of PDF files.
   void SetPdfTexts(std::string creator, std::string author);
 
@@ -83,6 +85,8 @@ class TVntReport {
   }
   int HeaderHeight() const { return headerHeight_; }
   const std::string& StartTimeText() const { return startTime_; }
+  // When the current run started (its clock's answer).
+  qb::TDateTime RunTime() const { return runTime_; }
 
   // --- what report writers call
   void SetColumns(const std::string& spec);

@@ -1,0 +1,218 @@
+#include "report/ui/vnt_print_dlg.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "frame/language/language_manager.h"
+#include "frame/settings/settings_store.h"
+#include "frame/settings/vnt_ini_file.h"
+#include "frame/ui/vnt_form.h"
+#include "frame/ui/vnt_messages.h"
+#include "report/ui/preview_canvas.h"
+#include "report/ui/printer_canvas.h"
+#include "report/ui/vnt_preview_dlg.h"
+#include "report/ui/vnt_status_dlg.h"
+
+namespace report_ui {
+
+namespace {
+
+constexpr char kSection[] = "VNT_Printer";
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString ProgramText(int number) { return Q(frame::Language().GetText('G', number)); }
+
+// "All files (*.*)|*.*|PDF files (*.pdf)|*.pdf" as a Qt filter; selected: the second one.
+QString QtFilter(const QString& filter, QString* selected) {
+  const QStringList parts = filter.split('|');
+  QStringList names;
+  for (int i = 0; i < parts.size(); i += 2) names << parts[i];
+  if (selected) *selected = names.size() > 1 ? names[1] : QString();
+  return names.join(";;");
+}
+
+// The stored folder when it exists, else the home folder.
+QString UsableFolder(const std::string& stored) {
+  const QFileInfo info(Q(stored));
+  if (!stored.empty() && info.isDir()) return info.absoluteFilePath();
+  if (!stored.empty() && info.dir().exists()) return info.dir().absolutePath();
+  return QDir::homePath();
+}
+
+}  // namespace
+
+TVntPrintDlg::TVntPrintDlg(QWidget* parent) : QDialog(parent), printer_(QPrinter::HighResolution) {
+  setObjectName("TVntPrintDlg");
+  setWindowTitle("Drucken");
+  engine_.Document().Name = "Hoch75";
+  engine_.Document().LoadSettings(frame::ProgramIni());
+
+  auto* grid = new QGridLayout(this);
+  auto* printerLabel = new QLabel("Drucker:", this);
+  printerLabel->setObjectName("lblPrinter");
+  printers_ = new QComboBox(this);
+  printers_->setObjectName("CBPrinters");
+  auto* copiesLabel = new QLabel("Anzahl Exemplare:", this);
+  copiesLabel->setObjectName("lblCopies");
+  copies_ = new QSpinBox(this);
+  copies_->setObjectName("edtCopies");
+  copies_->setRange(1, 999);
+  grid->addWidget(printerLabel, 0, 0);
+  grid->addWidget(printers_, 0, 1, 1, 3);
+  grid->addWidget(copiesLabel, 1, 0);
+  grid->addWidget(copies_, 1, 1);
+  auto* buttons = new QHBoxLayout;
+  auto button = [&](const char* name, const QString& caption, void (TVntPrintDlg::*handler)()) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+    connect(b, &QPushButton::clicked, this, handler);
+    return b;
+  };
+  setup_ = button("btnSetup", "Eigenschaften...", &TVntPrintDlg::btnSetupClick);
+  options_ = button("btnOptions", "Optionen...", &TVntPrintDlg::UpdateButtons);
+  print_ = button("btnPrint", "Drucken", &TVntPrintDlg::btnPrintClick);
+  preview_ = button("btnPreview", "Vorschau", &TVntPrintDlg::btnPreviewClick);
+  pdf_ = button("BPdf", "PDF...", &TVntPrintDlg::BPdfClick);
+  html_ = button("btnHtml", ProgramText(58), &TVntPrintDlg::btnHtmlClick);
+  html_->setToolTip(ProgramText(59));
+  auto* cancel = new QPushButton("Abbrechen", this);
+  cancel->setObjectName("btnCancel");
+  buttons->addWidget(cancel);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  grid->addLayout(buttons, 2, 0, 1, 4);
+  // The page setup window is not built yet: the options button stays off.
+  options_->setVisible(false);
+
+  const QString current = QPrinterInfo::defaultPrinterName();
+  const QString stored = Q(frame::UserStore().ReadString(kSection, "Current", ""));
+  for (const QString& name : QPrinterInfo::availablePrinterNames()) printers_->addItem(name);
+  int index = printers_->findText(stored);
+  if (index < 0) index = printers_->findText(current);
+  printers_->setCurrentIndex(index);
+  connect(printers_, &QComboBox::currentIndexChanged, this, &TVntPrintDlg::CBPrintersClick);
+  (new frame::ui::TVntForm(this, {"TVntPrintDlg"}, false))->Loaded();
+  CBPrintersClick();
+}
+
+TVntPrintDlg::~TVntPrintDlg() = default;
+
+void TVntPrintDlg::UpdateButtons() {
+  const bool printer = printers_->currentIndex() >= 0;
+  const unsigned options = engine_.Options();
+  print_->setEnabled(printer);
+  setup_->setEnabled(printer);
+  preview_->setEnabled(printer && (options & report::pdCanPreview));
+  pdf_->setEnabled(true);
+  html_->setEnabled(options & (report::pdCanHTML | report::pdCanTestPage));
+}
+
+void TVntPrintDlg::CBPrintersClick() {
+  if (printers_->currentIndex() >= 0) {
+    TPrinterCanvas::SelectPrinter(printer_, printers_->currentText());
+    engine_.Document().DetectPaper(TPrinterCanvas::PaperCode(printer_));
+  }
+  UpdateButtons();
+}
+
+void TVntPrintDlg::btnSetupClick() {
+  if (printers_->currentIndex() < 0) return;
+  QPrintDialog dialog(&printer_, this);
+  dialog.exec();
+  engine_.Document().DetectPaper(TPrinterCanvas::PaperCode(printer_));
+  copies_->setFocus();
+  UpdateButtons();
+}
+
+void TVntPrintDlg::SaveState() {
+  if (printers_->currentIndex() >= 0)
+    frame::UserStore().WriteString(kSection, "Current", printers_->currentText().toStdString());
+}
+
+void TVntPrintDlg::btnPrintClick() {
+  if (!print_->isEnabled()) return;
+  SaveState();
+  hide();
+  engine_.SetCopies(copies_->value());
+  TPrinterCanvas canvas(printer_, windowTitle());
+  RunWithStatus(parentWidget(), [&](report::TReportStatus& status) { return engine_.Print(canvas, status); });
+  accept();
+}
+
+void TVntPrintDlg::btnPreviewClick() {
+  if (!preview_->isEnabled()) return;
+  hide();
+  SaveState();
+  TPreviewCanvas canvas;
+  if (RunWithStatus(parentWidget(), [&](report::TReportStatus& status) { return engine_.Preview(canvas, status); })) {
+    TvntPreviewDlg preview(parentWidget());
+    preview.setWindowTitle(preview.windowTitle() + " - " + windowTitle());
+    preview.resize(900, 760);
+    preview.SetPages(&canvas.Pages());
+    preview.show();
+    preview.btnFullPageClick();
+    if (preview.exec() == QDialog::Accepted && print_->isEnabled()) {
+      btnPrintClick();
+      return;
+    }
+  }
+  show();
+  copies_->setFocus();
+}
+
+bool TVntPrintDlg::ConfirmTarget(QString& fileName, const QString& extension) {
+  if (QFileInfo(fileName).suffix().isEmpty()) fileName += extension;
+  if (!QFileInfo::exists(fileName)) return true;
+  const QString question = Q(frame::Language().FormatText('G', 10, {fileName.toStdString()}));
+  return frame::ui::ShowMessage(this, frame::ui::TMessageKind::Question, question) == frame::ui::TMessageAnswer::Yes;
+}
+
+QString TVntPrintDlg::AskFileName(const QString& title, const QString& folder, const QString& filterText) {
+  if (askFileName_) return askFileName_(title, folder, filterText);
+  QString selected;
+  const QString filter = QtFilter(filterText, &selected);
+  return QFileDialog::getSaveFileName(this, title, folder, filter, &selected, QFileDialog::DontConfirmOverwrite);
+}
+
+void TVntPrintDlg::BPdfClick() {
+  SaveState();
+  const QString folder = UsableFolder(frame::UserStore().ReadString(kSection, "PdfFile", ""));
+  QString fileName = AskFileName(ProgramText(158), folder, ProgramText(159));
+  if (fileName.isEmpty()) return;
+  frame::UserStore().WriteString(kSection, "PdfFile", fileName.toStdString());
+  if (!ConfirmTarget(fileName, ".pdf")) return;
+  hide();
+  const std::string target = fileName.toStdString();
+  RunWithStatus(parentWidget(), [&](report::TReportStatus& status) { return engine_.SavePdf(target, status); });
+  accept();
+}
+
+void TVntPrintDlg::btnHtmlClick() {
+  if (engine_.Options() & report::pdCanTestPage) {
+    btnPrintClick();
+    return;
+  }
+  SaveState();
+  const QString folder = UsableFolder(frame::UserStore().ReadString(kSection, "HtmlDir", ""));
+  QString fileName = AskFileName(ProgramText(59), folder, ProgramText(95));
+  if (fileName.isEmpty()) return;
+  frame::UserStore().WriteString(kSection, "HtmlDir", QFileInfo(fileName).absolutePath().toStdString());
+  const QString extension = Q(frame::ProgramIni().ReadString("Printer", "HtmlExtension", ".htm"));
+  if (!ConfirmTarget(fileName, extension)) return;
+  hide();
+  const std::string target = fileName.toStdString();
+  RunWithStatus(parentWidget(), [&](report::TReportStatus& status) { return engine_.SaveHtml(target, status); });
+  accept();
+}
+
+}  // namespace report_ui
