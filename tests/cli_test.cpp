@@ -14,6 +14,10 @@ TEST(CliInfo, ExitStatusAndMessagesForUnusableFiles) {
   dir.Write("truncated.lef", "<LENEX version=\"3.0\"><MEETS><MEET name=\"x\" city");
   dir.Write("ok.lef", "<LENEX version=\"3.0\"><MEETS><MEET name=\"x\"/></MEETS></LENEX>");
   dir.Write("results.cl2", "A0...");
+  dir.Write("scm.xml",
+            "<?xml version=\"1.0\"?>\n<LENEX version=\"3.0\"><MEETS><MEET name=\"x\" city=\"Bern\" "
+            "course=\"SCM\"/></MEETS></LENEX>");
+  dir.Write("other.xml", "<?xml version=\"1.0\"?>\n<uitslagen/>");
   struct Case {
     std::string args;
     int status;
@@ -25,6 +29,11 @@ TEST(CliInfo, ExitStatusAndMessagesForUnusableFiles) {
       {"info '" + dir.File("truncated.lef") + "'", 1, "Line 3: Value expected !"},
       {"info '" + dir.File("empty.lef") + "'", 4, "meets: 0\nerrors: 0\n"},
       {"info '" + dir.File("results.cl2") + "'", 3, "not supported"},
+      // The meet line is the competitions box's item, in the language asked for.
+      {"info '" + dir.File("scm.xml") + "'", 0, "meet 0: x,  Bern   ( Short course (25m) )\n"},
+      {"info '" + dir.File("scm.xml") + "' --lang de", 0, "meet 0: x,  Bern   ( Kurzbahn (25m) )\n"},
+      {"info '" + dir.File("scm.xml") + "' --lang qq", 2, "unknown language code"},
+      {"info '" + dir.File("other.xml") + "'", 3, "not supported"},
       {"info", 2, "usage"},
       {"frobnicate", 2, "unknown command"},
       {"--help", 0, "info FILE"},

@@ -10,7 +10,7 @@
 #include "frame/language/language_table.h"
 #include "frame/language/qb_language_txt_files.h"
 #include "frame/language/swim_text_bridge.h"
-#include "lenex/qb_lenex.h"
+#include "import/registry/open_result_file.h"
 
 namespace lapscope::cli {
 
@@ -26,14 +26,6 @@ bool ReadNumber(const std::vector<std::string>& args, size_t& i, int& value, std
 }
 
 }  // namespace
-
-bool IsLenexFileType(const std::string& file) {
-  static const char* kExts[] = {".lef", ".xml", ".lxf", ".zip", ".snf", ".lxb", ".stf", ".fxl"};
-  std::string ext = qb::ExtractFileExtLower(file);
-  for (const char* e : kExts)
-    if (ext == e) return true;
-  return false;
-}
 
 bool ParseMeetOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
                       TMeetOptions& options, std::ostream& err) {
@@ -84,18 +76,18 @@ bool UseLanguage(const std::string& code) {
 }
 
 int OpenMeet(const TMeetOptions& options, TOpenedMeet& opened, std::ostream& err) {
-  if (!IsLenexFileType(options.file)) {
+  imp::TOpenOutcome outcome = imp::OpenResultDocument(options.file);
+  opened.document = outcome.document;
+  if (outcome.kind == imp::TOpenOutcome::Kind::Unsupported) {
     err << "lapscope-cli: file type not supported: " << options.file << "\n";
     return kNotSupported;
   }
-  opened.document = lnx::ReadLenexDocument(options.file);
-  const auto& errors = opened.document->GetErrors();
-  if (!errors.empty()) {
-    err << "lapscope-cli: the file cannot be used (" << errors.front() << "): " << options.file << "\n";
+  if (outcome.kind == imp::TOpenOutcome::Kind::Errors) {
+    err << "lapscope-cli: the file cannot be used (" << opened.document->GetErrors().front() << "): " << options.file
+        << "\n";
     return kRefused;
   }
-  auto meets = opened.document->GetMeets();
-  opened.meet = meets->GetItem(options.meet);
+  opened.meet = opened.document->GetMeets()->GetItem(options.meet);
   if (!opened.meet) {
     err << "lapscope-cli: the file holds no meet " << options.meet << ": " << options.file << "\n";
     return kNoMeet;

@@ -30,8 +30,6 @@ struct TMeetOptions {
 bool ParseMeetOptions(const std::vector<std::string>& args, const std::vector<std::string>& allowed,
                       TMeetOptions& options, std::ostream& err);
 
-bool IsLenexFileType(const std::string& file);
-
 // Makes the language of the two-letter code (a file "lapscope.x<code>" in the data folder, or
 // the language it falls back to) the one texts are read in; false for an unknown code.
 bool UseLanguage(const std::string& code);

@@ -1,23 +1,33 @@
 #include <ostream>
 
-#include "base/qb_strings.h"
+#include "app/viewer_texts.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_document.h"
-#include "lenex/qb_lenex.h"
+#include "import/registry/open_result_file.h"
 
 namespace lapscope::cli {
 
+namespace {
+const char kInfoUsage[] = "usage: lapscope-cli info FILE [--lang CODE]\n";
+}  // namespace
+
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 1) {
-    err << "usage: lapscope-cli info FILE\n";
+  TMeetOptions options;
+  if (!ParseMeetOptions(args, {}, options, err)) {
+    err << kInfoUsage;
     return kUsage;
   }
-  const std::string& file = args[0];
-  if (!IsLenexFileType(file)) {
+  if (!UseLanguage(options.lang)) {
+    err << "lapscope-cli: unknown language code: " << options.lang << "\n";
+    return kUsage;
+  }
+  const std::string& file = options.file;
+  imp::TOpenOutcome outcome = imp::OpenResultDocument(file);
+  if (outcome.kind == imp::TOpenOutcome::Kind::Unsupported) {
     err << "lapscope-cli: file type not supported: " << file << "\n";
     return kNotSupported;
   }
-  auto doc = lnx::ReadLenexDocument(file);
+  const lnx::TQbLenexPtr& doc = outcome.document;
   auto meets = doc->GetMeets();
   out << "format: " << doc->GetFormatName() << "\n"
       << "version: " << doc->GetVersion() << "\n"
@@ -27,19 +37,18 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       << "meets: " << meets->GetCount() << "\n";
   for (int i = 0; i < meets->GetCount(); ++i) {
     auto meet = meets->GetItem(i);
-    // As the main window's competitions box shows it.
-    out << "meet " << i << ": " << meet->GetName() << ",  " << meet->GetCity() << "   ( " << meet->GetCourseName()
-        << " )\n";
+    out << "meet " << i << ": " << app::CompetitionItemText(meet->GetName(), meet->GetCity(), meet->GetCourseName())
+        << "\n";
   }
   out << "errors: " << doc->GetErrors().size() << "\n";
   for (const auto& e : doc->GetErrors()) out << "  " << e << "\n";
   out << "warnings: " << doc->GetWarnings().size() << "\n";
   for (const auto& w : doc->GetWarnings()) out << "  " << w << "\n";
-  if (!doc->GetErrors().empty()) {
+  if (outcome.kind == imp::TOpenOutcome::Kind::Errors) {
     err << "lapscope-cli: the file cannot be used (" << doc->GetErrors().size() << " errors): " << file << "\n";
     return kRefused;
   }
-  if (meets->GetCount() == 0) {
+  if (outcome.kind == imp::TOpenOutcome::Kind::NoMeets) {
     err << "lapscope-cli: the file holds no meet: " << file << "\n";
     return kNoMeet;
   }

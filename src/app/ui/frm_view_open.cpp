@@ -12,7 +12,6 @@
 
 #include "app/file_association.h"
 #include "app/legacy_texts.h"
-#include "app/result_readers.h"
 #include "app/ui/frm_view.h"
 #include "app/ui/list_page.h"
 #include "app/ui/vantor_screen.h"
@@ -26,6 +25,8 @@
 #include "frame/ui/vnt_action_list.h"
 #include "frame/ui/vnt_flang_select.h"
 #include "frame/ui/vnt_messages.h"
+#include "import/registry/open_dialog_filters.h"
+#include "import/registry/open_result_file.h"
 
 namespace lapscope::ui {
 
@@ -53,19 +54,18 @@ bool TfrmView::OpenResultFile(const QString& fileName, bool showNameInCaption) {
   frame::ui::TBusyCursor busy;
   CloseDocument();
   const std::string file = fileName.toStdString();
-  app::TOpenOutcome outcome = app::OpenResultDocument(file);
-  if (outcome.kind == app::TOpenOutcome::Kind::Unsupported) {
+  imp::TOpenOutcome outcome = imp::OpenResultDocument(file);
+  if (outcome.kind == imp::TOpenOutcome::Kind::Unsupported) {
     Say(TMessageKind::Warning, Q(frame::Language().GetText('V', 32)));
     return false;
   }
   sourceFile_ = app::FullFileName(file);
   document_ = outcome.document;
-  if (outcome.kind == app::TOpenOutcome::Kind::Errors) {
-    Say(TMessageKind::Warning,
-                Q(app::ErrorListMessage(frame::Language().GetText('V', 9), document_->GetErrors())));
+  if (outcome.kind == imp::TOpenOutcome::Kind::Errors) {
+    Say(TMessageKind::Warning, Q(app::ErrorListMessage(frame::Language().GetText('V', 9), document_->GetErrors())));
     return false;
   }
-  if (outcome.kind == app::TOpenOutcome::Kind::NoMeets) {
+  if (outcome.kind == imp::TOpenOutcome::Kind::NoMeets) {
     Say(TMessageKind::Warning, Q(frame::Language().GetText('V', 4)));
     return false;
   }
@@ -172,8 +172,9 @@ void TfrmView::FormShow() {
   SetCaptionFile({});
   if (!arguments_.isEmpty() && !arguments_.first().startsWith('$')) {
     loadingAtStart_ = true;
-    if (startScreen_) startScreen_->SetProgressText(Q(frame::Language().Texts().LookupText("#QB.LoadingFile")) + " " +
-                                                 arguments_.first());
+    if (startScreen_)
+      startScreen_->SetProgressText(Q(frame::Language().Texts().LookupText("#QB.LoadingFile")) + " " +
+                                    arguments_.first());
     OpenResultFile(arguments_.first(), true);
     loadingAtStart_ = false;
     if (startScreen_) startScreen_->SetProgressText({});
@@ -190,15 +191,8 @@ void TfrmView::FormShow() {
 }
 
 QString TfrmView::FileDialogFilter() const {
-  const frame::TQbLanguageTxtFiles& texts = frame::Language().Texts();
   QStringList filters;
-  QStringList all;
-  for (const char* ext : {".lxf", ".lef", ".snf", ".zip"}) {
-    filters << QStringLiteral("%1 (*%2)").arg(Q(texts.FileTypeText(ext)), QString::fromLatin1(ext));
-    all << QStringLiteral("*%1").arg(QString::fromLatin1(ext));
-  }
-  filters.prepend(QStringLiteral("LENEX (%1)").arg(all.join(' ')));
-  filters << Q(texts.LookupText("#QB.FileAll"));
+  for (const std::string& line : imp::OpenDialogFilters(frame::Language().Texts())) filters << Q(line);
   return filters.join(";;");
 }
 

@@ -134,6 +134,23 @@ std::optional<std::string> TZipArchive::Read(std::int64_t index) {
   return content;
 }
 
+std::optional<std::string> TZipArchive::ReadHead(std::int64_t index, size_t maxBytes) {
+  error_.clear();
+  if (!archive_ || index < 0 || index >= Count()) return std::nullopt;
+  zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
+  if (!file) return std::nullopt;
+  std::string head(maxBytes, '\0');
+  size_t filled = 0;
+  while (filled < maxBytes) {
+    zip_int64_t n = zip_fread(file, head.data() + filled, maxBytes - filled);
+    if (n <= 0) break;
+    filled += static_cast<size_t>(n);
+  }
+  zip_fclose(file);
+  head.resize(filled);
+  return head;
+}
+
 bool TZipArchive::ExtractTo(std::int64_t index, const std::string& targetFile) {
   error_.clear();
   if (!archive_ || index < 0 || index >= Count()) return Fail("The archive entry does not exist !");

@@ -46,6 +46,8 @@ class TZipArchive {
 
   // Reads one entry into memory within the limits.
   std::optional<std::string> Read(std::int64_t index);
+  // The first bytes of an entry (at most maxBytes), for telling its kind; nothing when unreadable.
+  std::optional<std::string> ReadHead(std::int64_t index, size_t maxBytes);
   // Writes one entry to the given file within the limits; a partly written file is removed.
   bool ExtractTo(std::int64_t index, const std::string& targetFile);
 

@@ -7,7 +7,7 @@
 #include "app/browse/events_list.h"
 #include "app/browse/events_tree.h"
 #include "app/browse/recording_painter.h"
-#include "app/result_readers.h"
+#include "import/registry/open_result_file.h"
 #include "test_support.h"
 
 namespace {
@@ -77,8 +77,8 @@ TEST(BrowseRealFiles, EveryEventAndAthleteNodeDrawsItsList) {
   int index = 15;
   for (const std::string& code : app::FlagCodes()) flags.Add(code, index++);
   for (const std::string& file : files) {
-    app::TOpenOutcome opened = app::OpenResultDocument(file);
-    if (opened.kind != app::TOpenOutcome::Kind::Loaded) continue;
+    imp::TOpenOutcome opened = imp::OpenResultDocument(file);
+    if (opened.kind != imp::TOpenOutcome::Kind::Loaded) continue;
     auto meets = opened.document->GetMeets();
     for (const auto& meet : *meets) {
       app::TBrowseNodes events = app::FillEventsTree(*meet);

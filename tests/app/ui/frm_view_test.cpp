@@ -9,9 +9,9 @@
 #include <QTextBrowser>
 #include <filesystem>
 
-#include "app/result_readers.h"
 #include "app/ui/frm_view.h"
 #include "app/ui/list_page.h"
+#include "import/registry/open_result_file.h"
 #include "app/ui/vnt_combo_box.h"
 #include "app/viewer_texts.h"
 #include "frame/ui/vnt_messages.h"
@@ -65,7 +65,7 @@ TEST(MainWindow, OpensARealFileIntoTheCompetitionsBox) {
   std::string lastShown;
   int withoutMeets = 0;
   for (const std::string& file : files) {
-    if (app::OpenResultDocument(file).kind == app::TOpenOutcome::Kind::NoMeets) {
+    if (imp::OpenResultDocument(file).kind == imp::TOpenOutcome::Kind::NoMeets) {
       // Record lists hold no meet: they are reported and nothing is shown.
       EXPECT_FALSE(view.OpenResultFile(QString::fromStdString(file), true)) << file;
       ASSERT_EQ(recorder.messages.size(), 1u) << file;

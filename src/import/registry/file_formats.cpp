@@ -1,0 +1,71 @@
+#include "import/registry/file_formats.h"
+
+#include "base/qb_strings.h"
+#include "lenex/qb_lenex.h"
+
+namespace imp {
+
+namespace {
+
+// LENEX 3 and 2 are read into the element tree; a file of the old major version 1 is read again
+// by the importer of that generation.
+lnx::TQbLenexPtr ReadLenex(const std::string& file, const TReadOptions& options) {
+  lnx::TQbLenexPtr document = lnx::ReadLenexDocument(file);
+  if (document && document->GetVersion() == 1) return ReadAs("lenex1", file, options);
+  return document;
+}
+
+}  // namespace
+
+const std::vector<TFileFormat>& FileFormats() {
+  // A ".xml" file is LENEX when its root says so, else W.A.S. XML.
+  static const std::vector<TFileFormat> formats = {
+      {"pce3", {}, "rcomp.txt", nullptr, "", nullptr},
+      {"lenex", {".lef", ".lxf", ".snf", ".lxb", ".stf", ".fxl"}, "", nullptr, "#QB.FilterLENEX", ReadLenex},
+      {"lenex", {".xml"}, "", HasLenexRoot, "", ReadLenex},
+      {"sdif", {".cl2", ".sd3"}, "", nullptr, "#QB.FilterSDIF", nullptr},
+      {"was", {".xml"}, "", nullptr, "#QB.FilterWAS", nullptr},
+      {"dsv", {".dsv", ".dsv4", ".dsv5", ".dsv6", ".dsv7"}, "", nullptr, "#QB.FilterDSV", nullptr},
+      // Reached only through ReadLenex.
+      {"lenex1", {}, "", nullptr, "", nullptr},
+  };
+  return formats;
+}
+
+const TFileFormat* FindFormat(std::string_view type, const std::vector<TFileFormat>& formats) {
+  for (const TFileFormat& format : formats)
+    if (format.type == type) return &format;
+  return nullptr;
+}
+
+lnx::TQbLenexPtr ReadAs(std::string_view type, const std::string& file, const TReadOptions& options) {
+  const TFileFormat* format = FindFormat(type);
+  if (!format || !format->read) return nullptr;
+  return format->read(file, options);
+}
+
+bool HasLenexRoot(std::string_view head) {
+  if (qb::StartsWith(head, "\xEF\xBB\xBF")) head.remove_prefix(3);
+  auto skipBlanks = [&] {
+    while (!head.empty() &&
+           (head.front() == ' ' || head.front() == '\t' || head.front() == '\r' || head.front() == '\n'))
+      head.remove_prefix(1);
+  };
+  auto skipPast = [&](std::string_view end) {
+    size_t at = head.find(end);
+    head = at == std::string_view::npos ? std::string_view{} : head.substr(at + end.size());
+  };
+  for (skipBlanks(); qb::StartsWith(head, "<?") || qb::StartsWith(head, "<!"); skipBlanks()) {
+    if (qb::StartsWith(head, "<!--"))
+      skipPast("-->");
+    else if (qb::StartsWith(head, "<!") && head.find('[') < head.find('>'))
+      skipPast("]>");
+    else
+      skipPast(">");
+  }
+  if (head.size() < 7 || !qb::EqualsNoCaseAscii(head.substr(0, 6), "<LENEX")) return false;
+  char after = head[6];
+  return after == ' ' || after == '>' || after == '/' || after == '\t' || after == '\r' || after == '\n';
+}
+
+}  // namespace imp
