@@ -1,6 +1,8 @@
 #include "import/registry/file_formats.h"
 
 #include "base/qb_strings.h"
+#include "import/pce3/qb_lenex_reader_pce3.h"
+#include "import/was/vnt_lenex_converter_was_xml.h"
 #include "lenex/qb_lenex.h"
 
 namespace imp {
@@ -15,16 +17,20 @@ lnx::TQbLenexPtr ReadLenex(const std::string& file, const TReadOptions& options)
   return document;
 }
 
+lnx::TQbLenexPtr ReadPce3(const std::string& file, const TReadOptions&) { return pce3::OpenPce3(file); }
+
+lnx::TQbLenexPtr ReadWas(const std::string& file, const TReadOptions&) { return was::OpenWas(file); }
+
 }  // namespace
 
 const std::vector<TFileFormat>& FileFormats() {
   // A ".xml" file is LENEX when its root says so, else W.A.S. XML.
   static const std::vector<TFileFormat> formats = {
-      {"pce3", {}, "rcomp.txt", nullptr, "", nullptr},
+      {"pce3", {}, "rcomp.txt", nullptr, "", ReadPce3},
       {"lenex", {".lef", ".lxf", ".snf", ".lxb", ".stf", ".fxl"}, "", nullptr, "#QB.FilterLENEX", ReadLenex},
       {"lenex", {".xml"}, "", HasLenexRoot, "", ReadLenex},
       {"sdif", {".cl2", ".sd3"}, "", nullptr, "#QB.FilterSDIF", nullptr},
-      {"was", {".xml"}, "", nullptr, "#QB.FilterWAS", nullptr},
+      {"was", {".xml"}, "", nullptr, "#QB.FilterWAS", ReadWas},
       {"dsv", {".dsv", ".dsv4", ".dsv5", ".dsv6", ".dsv7"}, "", nullptr, "#QB.FilterDSV", nullptr},
       // Reached only through ReadLenex.
       {"lenex1", {}, "", nullptr, "", nullptr},

@@ -99,7 +99,8 @@ TEST(FileFormats, OpensLenexAndRefusesWhatHasNoReaderYet) {
        TOpenOutcome::Kind::Unsupported},
       {"x.dsv", "FORMAT:Wettkampfergebnisliste;7;", TOpenOutcome::Kind::Unsupported},
       {"x.cl2", "A01V3      02", TOpenOutcome::Kind::Unsupported},
-      {"x.xml", "<Meet/>", TOpenOutcome::Kind::Unsupported},
+      // Any other XML file is W.A.S. XML; this one holds no records.
+      {"x.xml", "<Meet/>", TOpenOutcome::Kind::Errors},
       {"x.pdf", "%PDF", TOpenOutcome::Kind::Unsupported},
       {"notazip.zip", "plain text", TOpenOutcome::Kind::Unsupported},
   };
@@ -126,11 +127,11 @@ TEST(FileFormats, ANewRowIsAllAFormatNeeds) {
   frame::TQbLanguageTxtFiles texts({std::string(LAPSCOPE_SOURCE_DIR) + "/data"});
   texts.SetLanguage(frame::kLanguageEnglish);
   EXPECT_EQ(imp::OpenDialogFilters(texts, formats),
-            (std::vector<std::string>{"Result files (*.lef *.lxf *.snf *.lxb *.stf *.fxl *.cl2 *.sd3 *.zip)",
+            (std::vector<std::string>{"Result files (*.lef *.lxf *.snf *.lxb *.stf *.fxl *.cl2 *.sd3 *.xml *.zip)",
                                       "LENEX files (*.lef *.lxf *.snf *.lxb *.stf *.fxl)", "SDIF files (*.cl2 *.sd3)",
-                                      "ZIP archives (*.zip)", "All files (*.*)"}));
+                                      "W.A.S. XML files (*.xml)", "ZIP archives (*.zip)", "All files (*.*)"}));
   // Formats without a reader are not offered.
-  EXPECT_EQ(imp::OpenDialogFilters(texts).size(), 4u);
+  EXPECT_EQ(imp::OpenDialogFilters(texts).size(), 5u);
 }
 
 TEST(FileFormats, EveryRealLenexFileOpensWithItsMeets) {
