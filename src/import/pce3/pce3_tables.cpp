@@ -9,9 +9,6 @@ namespace pce3 {
 
 namespace {
 
-constexpr std::string_view kTables[] = {kTableOrigin,  kTableMeet,  kTableProgramme, kTableCategories, kTableEntries,
-                                        kTableResults, kTableClubs, kTableLicences,  kTableRelays};
-
 // The folder part of an entry name ("" or ending with a separator).
 std::string_view FolderOf(std::string_view name) {
   size_t at = name.find_last_of("/\\");
@@ -50,7 +47,7 @@ bool TPce3Tables::Open(const std::string& archiveFile) {
     if (zip.IsFolder(i) || FolderOf(name) != folder) continue;
     std::string table = qb::ToLowerAscii(qb::ExtractFileName(name));
     bool known = false;
-    for (std::string_view t : kTables) known = known || t == table;
+    for (std::string_view t : kAllTables) known = known || t == table;
     if (!known || tables_.count(table)) continue;
     std::optional<std::string> bytes = zip.Read(i);
     if (!bytes) {
@@ -61,6 +58,8 @@ bool TPce3Tables::Open(const std::string& archiveFile) {
   }
   return true;
 }
+
+void TPce3Tables::Put(std::string_view table, std::string_view bytes) { tables_[std::string(table)] = LinesOf(bytes); }
 
 const std::vector<std::string>& TPce3Tables::Lines(std::string_view table) const {
   static const std::vector<std::string> kNone;

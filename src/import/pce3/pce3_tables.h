@@ -19,6 +19,9 @@ inline constexpr std::string_view kTableResults = "prres.txt";
 inline constexpr std::string_view kTableClubs = "club.txt";
 inline constexpr std::string_view kTableLicences = "licence.txt";
 inline constexpr std::string_view kTableRelays = "relais.txt";
+inline constexpr std::string_view kAllTables[] = {kTableOrigin,     kTableMeet,     kTableProgramme,
+                                                  kTableCategories, kTableEntries,  kTableResults,
+                                                  kTableClubs,      kTableLicences, kTableRelays};
 
 class TPce3Tables {
  public:
@@ -26,6 +29,8 @@ class TPce3Tables {
   // False with Error() set when the archive, or one of its tables, cannot be read.
   bool Open(const std::string& archiveFile);
   const std::string& Error() const { return error_; }
+  // Sets a table from its bytes (tests, fuzzing).
+  void Put(std::string_view table, std::string_view bytes);
 
   // The lines of a table without their line ends; none for a table the archive lacks.
   const std::vector<std::string>& Lines(std::string_view table) const;

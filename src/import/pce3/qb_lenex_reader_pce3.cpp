@@ -23,8 +23,15 @@ const lnx::TQbXmlElementList& ChildrenOf(const TQbXmlElementPtr& parent, std::st
 
 }  // namespace
 
+std::unique_ptr<TQbLenexReaderPCE3> TQbLenexReaderPCE3::FromTables(TPce3Tables tables) {
+  auto reader = std::make_unique<TQbLenexReaderPCE3>(std::string());
+  reader->tables_ = std::move(tables);
+  reader->tablesGiven_ = true;
+  return reader;
+}
+
 bool TQbLenexReaderPCE3::Read() {
-  if (!tables_.Open(File())) {
+  if (!tablesGiven_ && !tables_.Open(File())) {
     errors_.push_back(tables_.Error());
     return false;
   }

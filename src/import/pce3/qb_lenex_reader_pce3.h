@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ class TQbLenexReaderPCE3 final : public lnx::TQbLenexReaderMeet {
   static constexpr char kFormatName[] = "FRA: PCE 3";
 
   using TQbLenexReaderMeet::TQbLenexReaderMeet;
+
+  // Over tables already in memory (tests, fuzzing).
+  static std::unique_ptr<TQbLenexReaderPCE3> FromTables(TPce3Tables tables);
 
   bool Read() override;
 
@@ -47,6 +51,7 @@ class TQbLenexReaderPCE3 final : public lnx::TQbLenexReaderMeet {
   void IndexTables();
 
   TPce3Tables tables_;
+  bool tablesGiven_ = false;
   int course_ = 0;
   int lanes_ = 0;
   int meetYear_ = 0;
