@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_run.h"
+#include "import/fixture_sweep.h"
 #include "import/pce3/qb_lenex_reader_pce3.h"
 #include "lenex/model/qb_lenex_meet_intf.h"
 #include "test_support.h"
@@ -11,11 +12,11 @@ using testing_support::DataPath;
 
 namespace {
 
-std::string Quoted(const std::string& file) { return "'" + DataPath("pce3/" + file) + "'"; }
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+std::string Quoted(const std::string& file) { return testing_support::QuotedData("pce3/" + file); }
 
 }  // namespace
+
+using testing_support::Has;
 
 TEST(Pce3Reader, MeetProgrammeRoundsAndPlaces) {
   const std::string file = Quoted("meeting_montpellier_25m.zip");
@@ -108,27 +109,15 @@ TEST(Pce3Reader, ClubsAthletesAndCleanUp) {
 
 // Every archive opens (and lists events), every "bad" one gives its message.
 TEST(Pce3Reader, FixturesOpenOrSayWhy) {
-  struct Case {
-    const char* file;
-    int status;
-    const char* text;
-  } cases[] = {
-      {"meeting_montpellier_25m.zip", 0, "meet 0: Meeting r\xC3\xA9gional d'\xC3\xA9t\xC3\xA9,  Montpellier"},
-      {"noel_variant_50m.zip", 0, "constructor: unknown origine ?\n"},
-      {"noel_variant_50m.zip", 0, "meet 0: Meeting de No\xC3\xABl,  Nantes   ( Long course (50m) )"},
-      {"two_meets_50m.zip", 0, "warnings: 1\n  2 meets in file! (Only first meet read)\n"},
-      {"bad_lanes.zip", 1, "  The number of lanes in rcomp.txt is not a number: \"xx\"\n"},
-      {"bad_no_meet.zip", 1, "  The PCE 3 archive names no meet (rcomp.txt is missing or empty).\n"},
-      {"bad_broken_table.zip", 1, "  The table prres.txt of the PCE 3 archive could not be read: "},
-  };
-  for (const auto& c : cases) {
-    testing_support::CliRun run = Cli("info " + Quoted(c.file));
-    EXPECT_EQ(run.status, c.status) << c.file << "\n" << run.out;
-    EXPECT_TRUE(Has(run.out, c.text)) << c.file << "\n" << run.out;
-    if (c.status == 0) {
-      EXPECT_TRUE(Has(Cli("events " + Quoted(c.file)).out, "[eventid=1]")) << c.file;
-    }
-  }
+  testing_support::ExpectFixturesOpenOrSayWhy({
+      {"pce3/meeting_montpellier_25m.zip", 0, "meet 0: Meeting r\xC3\xA9gional d'\xC3\xA9t\xC3\xA9,  Montpellier"},
+      {"pce3/noel_variant_50m.zip", 0, "constructor: unknown origine ?\n"},
+      {"pce3/noel_variant_50m.zip", 0, "meet 0: Meeting de No\xC3\xABl,  Nantes   ( Long course (50m) )"},
+      {"pce3/two_meets_50m.zip", 0, "warnings: 1\n  2 meets in file! (Only first meet read)\n"},
+      {"pce3/bad_lanes.zip", 1, "  The number of lanes in rcomp.txt is not a number: \"xx\"\n"},
+      {"pce3/bad_no_meet.zip", 1, "  The PCE 3 archive names no meet (rcomp.txt is missing or empty).\n"},
+      {"pce3/bad_broken_table.zip", 1, "  The table prres.txt of the PCE 3 archive could not be read: "},
+  });
   // The variant's tables lie in a folder of the archive, named in capitals.
   EXPECT_TRUE(Has(Cli("list " + Quoted("noel_variant_50m.zip") + " --event 1 --splits").out,
                   "\t1.\tDURAND, Chlo\xC3\xA9\tFRA 010000123 ???\t2:10.00"));

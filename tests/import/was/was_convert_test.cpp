@@ -8,6 +8,7 @@
 
 #include "cli_run.h"
 #include "frame/language/language_manager.h"
+#include "import/fixture_sweep.h"
 #include "import/was/vnt_lenex_converter_was_xml.h"
 #include "swim/qbsw_date_text.h"
 #include "test_support.h"
@@ -17,11 +18,11 @@ using testing_support::DataPath;
 
 namespace {
 
-std::string Quoted(const std::string& file) { return "'" + DataPath("was/" + file) + "'"; }
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+std::string Quoted(const std::string& file) { return testing_support::QuotedData("was/" + file); }
 
 }  // namespace
+
+using testing_support::Has;
 
 TEST(WasConvert, EventsPersonsAndResultsOfTheMeet) {
   const std::string file = Quoted("kring_utrecht_25m.xml");
@@ -109,26 +110,14 @@ TEST(WasConvert, EncodingsAndArchives) {
 
 // Every fixture opens (and lists events), every "bad" one gives its message.
 TEST(WasConvert, FixturesOpenOrSayWhy) {
-  struct Case {
-    const char* file;
-    int status;
-    const char* text;
-  } cases[] = {
-      {"kring_utrecht_25m.xml", 0, "meet 0: Kringkampioenschappen Utrecht,  Zeist   ( Short course (25m) )"},
-      {"limburg_cp1252_50m.xml", 0, "meet 0: Open Limburgse,  Sittard"},
-      {"zomer_latin1_declared.xml", 0, "meet 0: Zomerwedstrijd,  Gent"},
-      {"bad_not_wellformed.xml", 1, "  Line 5: The XML file could not be read.\n"},
-      {"bad_truncated.xml", 1, "  Line 72: The XML file could not be read.\n"},
-      {"bad_no_records.xml", 1, "  The XML file holds no W.A.S. result records.\n"},
-  };
-  for (const auto& c : cases) {
-    testing_support::CliRun run = Cli("info " + Quoted(c.file));
-    EXPECT_EQ(run.status, c.status) << c.file << "\n" << run.out;
-    EXPECT_TRUE(Has(run.out, c.text)) << c.file << "\n" << run.out;
-    if (c.status == 0) {
-      EXPECT_TRUE(Has(Cli("events " + Quoted(c.file)).out, "[eventid=1]")) << c.file;
-    }
-  }
+  testing_support::ExpectFixturesOpenOrSayWhy({
+      {"was/kring_utrecht_25m.xml", 0, "meet 0: Kringkampioenschappen Utrecht,  Zeist   ( Short course (25m) )"},
+      {"was/limburg_cp1252_50m.xml", 0, "meet 0: Open Limburgse,  Sittard"},
+      {"was/zomer_latin1_declared.xml", 0, "meet 0: Zomerwedstrijd,  Gent"},
+      {"was/bad_not_wellformed.xml", 1, "  Line 5: The XML file could not be read.\n"},
+      {"was/bad_truncated.xml", 1, "  Line 72: The XML file could not be read.\n"},
+      {"was/bad_no_records.xml", 1, "  The XML file holds no W.A.S. result records.\n"},
+  });
 }
 
 // The dates of the records are read by position: converting changes neither the locale nor the
