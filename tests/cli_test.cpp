@@ -40,7 +40,8 @@ TEST(CliInfo, ExitStatusAndMessagesForUnusableFiles) {
       {"info '" + dir.File("scm.xml") + "'", 0, "meet 0: x,  Bern   ( Short course (25m) )\n"},
       {"info '" + dir.File("scm.xml") + "' --lang de", 0, "meet 0: x,  Bern   ( Kurzbahn (25m) )\n"},
       {"info '" + dir.File("scm.xml") + "' --lang qq", 2, "unknown language code"},
-      {"info '" + dir.File("other.xml") + "'", 3, "not supported"},
+      // Any other XML file is taken for W.A.S. XML.
+      {"info '" + dir.File("other.xml") + "'", 1, "The XML file holds no W.A.S. result records."},
       {"info", 2, "usage"},
       {"frobnicate", 2, "unknown command"},
       {"--help", 0, "info FILE"},

@@ -100,6 +100,16 @@ std::string Format(const char* fmt, ...) {
   return r;
 }
 
+int DigitsValue(std::string_view s) {
+  if (s.empty() || s.size() > 9) return -1;
+  int value = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
 bool TryParseInt(std::string_view s, int& out) {
   s = TrimView(s);
   if (s.empty()) return false;

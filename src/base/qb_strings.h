@@ -29,6 +29,9 @@ std::string FormatV(const char* fmt, va_list args);
 // Strict decimal integer: optional sign, digits, nothing else (blanks around are allowed).
 // Answers false (and leaves out untouched) when the text is not such a number or overflows 32 bits.
 bool TryParseInt(std::string_view s, int& out);
+// A field of fixed width that holds only the digits 0-9 (no sign, no blanks), as a number; -1 for
+// anything else, an empty field or more than nine digits.
+int DigitsValue(std::string_view s);
 // Decimal number with "." as separator whatever the locale; optional exponent.
 bool TryParseFloat(std::string_view s, double& out);
 

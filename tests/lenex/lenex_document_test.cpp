@@ -4,6 +4,7 @@
 #include "lenex/qb_item_collection.h"
 #include "lenex/qb_lenex.h"
 #include "lenex/reader/qb_lenex_reader_default.h"
+#include "lenex/reader/qb_lenex_reader_meet.h"
 #include "test_support.h"
 
 using namespace lnx;

@@ -3,7 +3,9 @@
 #include "base/qb_strings.h"
 #include "base/text_encoding.h"
 #include "import/dsv/vnt_lenex_converter_dsv45.h"
+#include "import/pce3/qb_lenex_reader_pce3.h"
 #include "import/sdif/vnt_lenex_converter_sdif.h"
+#include "import/was/vnt_lenex_converter_was_xml.h"
 #include "lenex/qb_lenex.h"
 
 namespace imp {
@@ -27,16 +29,20 @@ lnx::TQbLenexPtr ReadSdif(const std::string& file, const TReadOptions& options) 
   return sdif::OpenSdif(file, qb::TextEncodingOfName(options.encoding).value_or(qb::TTextEncoding::Auto));
 }
 
+lnx::TQbLenexPtr ReadPce3(const std::string& file, const TReadOptions&) { return pce3::OpenPce3(file); }
+
+lnx::TQbLenexPtr ReadWas(const std::string& file, const TReadOptions&) { return was::OpenWas(file); }
+
 }  // namespace
 
 const std::vector<TFileFormat>& FileFormats() {
   // A ".xml" file is LENEX when its root says so, else W.A.S. XML.
   static const std::vector<TFileFormat> formats = {
-      {"pce3", {}, "rcomp.txt", nullptr, "", nullptr},
+      {"pce3", {}, "rcomp.txt", nullptr, "", ReadPce3},
       {"lenex", {".lef", ".lxf", ".snf", ".lxb", ".stf", ".fxl"}, "", nullptr, "#QB.FilterLENEX", ReadLenex},
       {"lenex", {".xml"}, "", HasLenexRoot, "", ReadLenex},
       {"sdif", {".cl2", ".sd3"}, "", nullptr, "#QB.FilterSDIF", ReadSdif},
-      {"was", {".xml"}, "", nullptr, "#QB.FilterWAS", nullptr},
+      {"was", {".xml"}, "", nullptr, "#QB.FilterWAS", ReadWas},
       {"dsv", {".dsv", ".dsv4", ".dsv5", ".dsv6", ".dsv7"}, "", nullptr, "#QB.FilterDSV", ReadDsv},
       // Reached only through ReadLenex.
       {"lenex1", {}, "", nullptr, "", nullptr},

@@ -43,12 +43,6 @@ class TQbLenexReader {
   std::string file_;
 };
 
-// The parent class of readers that build a meet themselves.
-class TQbLenexReaderMeet : public TQbLenexReader {
- public:
-  using TQbLenexReader::TQbLenexReader;
-};
-
 // A reader class: its name, the format name its documents report, and its factory.
 struct TQbLenexReaderClass {
   std::string className;

@@ -101,7 +101,8 @@ TEST(FileFormats, OpensLenexAndRefusesWhatHasNoReaderYet) {
       {"x.dsv", "no list at all", TOpenOutcome::Kind::Errors},
       {"x.cl2", "A01V3      02", TOpenOutcome::Kind::Loaded},
       {"x.sd3", "B1 no header", TOpenOutcome::Kind::Errors},
-      {"x.xml", "<Meet/>", TOpenOutcome::Kind::Unsupported},
+      // Any other XML file is W.A.S. XML; this one holds no records.
+      {"x.xml", "<Meet/>", TOpenOutcome::Kind::Errors},
       {"x.pdf", "%PDF", TOpenOutcome::Kind::Unsupported},
       {"notazip.zip", "plain text", TOpenOutcome::Kind::Unsupported},
   };
@@ -129,11 +130,13 @@ TEST(FileFormats, ANewRowIsAllAFormatNeeds) {
   texts.SetLanguage(frame::kLanguageEnglish);
   EXPECT_EQ(imp::OpenDialogFilters(texts, formats),
             (std::vector<std::string>{
-                "Result files (*.lef *.lxf *.snf *.lxb *.stf *.fxl *.cl2 *.sd3 *.dsv *.dsv4 *.dsv5 *.dsv6 *.dsv7 *.zip)",
+                "Result files (*.lef *.lxf *.snf *.lxb *.stf *.fxl *.cl2 *.sd3 *.xml *.dsv *.dsv4 *.dsv5 *.dsv6 "
+                "*.dsv7 *.zip)",
                 "LENEX files (*.lef *.lxf *.snf *.lxb *.stf *.fxl)", "SDIF files (*.cl2 *.sd3)",
-                "DSV files (*.dsv *.dsv4 *.dsv5 *.dsv6 *.dsv7)", "ZIP archives (*.zip)", "All files (*.*)"}));
-  // Formats without a reader are not offered.
-  EXPECT_EQ(imp::OpenDialogFilters(texts).size(), 5u);
+                "W.A.S. XML files (*.xml)", "DSV files (*.dsv *.dsv4 *.dsv5 *.dsv6 *.dsv7)", "ZIP archives (*.zip)",
+                "All files (*.*)"}));
+  // Every format of the program's own table has a reader: all of them, ZIP and all files.
+  EXPECT_EQ(imp::OpenDialogFilters(texts).size(), 7u);
 }
 
 TEST(FileFormats, EveryRealLenexFileOpensWithItsMeets) {
