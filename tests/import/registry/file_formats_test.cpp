@@ -132,8 +132,8 @@ TEST(FileFormats, ANewRowIsAllAFormatNeeds) {
                 "Result files (*.lef *.lxf *.snf *.lxb *.stf *.fxl *.cl2 *.sd3 *.dsv *.dsv4 *.dsv5 *.dsv6 *.dsv7 *.zip)",
                 "LENEX files (*.lef *.lxf *.snf *.lxb *.stf *.fxl)", "SDIF files (*.cl2 *.sd3)",
                 "DSV files (*.dsv *.dsv4 *.dsv5 *.dsv6 *.dsv7)", "ZIP archives (*.zip)", "All files (*.*)"}));
-  // Formats without a reader are not offered.
-  EXPECT_EQ(imp::OpenDialogFilters(texts).size(), 5u);
+  // Formats without a reader (W.A.S. for now) are not offered.
+  EXPECT_EQ(imp::OpenDialogFilters(texts).size(), 6u);
 }
 
 TEST(FileFormats, EveryRealLenexFileOpensWithItsMeets) {
