@@ -1,6 +1,8 @@
 #include "import/registry/file_formats.h"
 
 #include "base/qb_strings.h"
+#include "import/framework/open_converted.h"
+#include "import/lenex1/old_lenex_converter.h"
 #include "lenex/qb_lenex.h"
 
 namespace imp {
@@ -15,6 +17,11 @@ lnx::TQbLenexPtr ReadLenex(const std::string& file, const TReadOptions& options)
   return document;
 }
 
+lnx::TQbLenexPtr ReadOldLenex(const std::string& file, const TReadOptions&) {
+  legacy::RegisterOldLenexConverter();
+  return legacy::OpenConverted(file, nullptr);
+}
+
 }  // namespace
 
 const std::vector<TFileFormat>& FileFormats() {
@@ -27,7 +34,7 @@ const std::vector<TFileFormat>& FileFormats() {
       {"was", {".xml"}, "", nullptr, "#QB.FilterWAS", nullptr},
       {"dsv", {".dsv", ".dsv4", ".dsv5", ".dsv6", ".dsv7"}, "", nullptr, "#QB.FilterDSV", nullptr},
       // Reached only through ReadLenex.
-      {"lenex1", {}, "", nullptr, "", nullptr},
+      {"lenex1", {}, "", nullptr, "", ReadOldLenex},
   };
   return formats;
 }
