@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!document->Errors().empty()) return 0;
   lnxview::TLnxTree tree(document, true, "LENEX");
   static const app::TFlagMap flags;
-  for (const auto& meet : *tree.GetMeets()) {
+  auto meets = tree.GetMeets();
+  for (const auto& meet : *meets) {
     app::FillEventsTree(*meet);
     app::FillClubsTree(*meet, flags);
   }

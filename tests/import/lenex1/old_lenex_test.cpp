@@ -6,8 +6,10 @@
 #include <sstream>
 
 #include "cli_run.h"
+#include "import/framework/open_converted.h"
 #include "import/lenex1/lnx_legacy_writer.h"
 #include "import/lenex1/lnx_parser.h"
+#include "import/lenex1/old_lenex_converter.h"
 #include "import/registry/open_result_file.h"
 #include "swim/qbsw_language.h"
 #include "test_support.h"
@@ -208,6 +210,17 @@ TEST(OldLenexWriter, RoundTripKeepsEveryValue) {
     EXPECT_FALSE(copy.Root()->FindObject(kConstructor)->HasChild(kRank));
   }
   EXPECT_EQ(fs::path(WriteLenexFile(*original.Root(), dir.File("a.txt"), kZippedLxb)).extension(), ".lxb");
+
+  // The document view saves through the same writer, zipped as ".lxf" when packed.
+  RegisterOldLenexConverter();
+  auto view = OpenConverted(FixtureFolder() + "/club_meet.lef", nullptr);
+  ASSERT_TRUE(view->SaveToFile(dir.File("saved.lef"), true));
+  TLenex saved;
+  ASSERT_TRUE(saved.LoadFromFile(dir.File("saved.lxf")));
+  TLenex plain;
+  ASSERT_TRUE(plain.LoadFromFile(FixtureFolder() + "/club_meet.lef"));
+  plain.Prepare();  // the view's document was prepared
+  ExpectSameTree(*plain.Root(), *saved.Root(), "");
 }
 
 TEST(OldLenexFiles, CommandLineListsEvents) {
