@@ -1,4 +1,4 @@
-// Runs the headless program with arguments (a shell command line) and collects what it writes.
+// Runs the headless program (or another command line) and collects what it writes.
 #pragma once
 
 #include <sys/wait.h>
@@ -14,9 +14,8 @@ struct CliRun {
   std::string out;
 };
 
-// Standard output, and standard error too when withErrors is set.
-inline CliRun Cli(const std::string& args, bool withErrors = true) {
-  std::string command = std::string("'") + LAPSCOPE_CLI + "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
+// Runs a shell command line and collects its standard output.
+inline CliRun RunCommand(const std::string& command) {
   CliRun r{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return r;
@@ -26,6 +25,11 @@ inline CliRun Cli(const std::string& args, bool withErrors = true) {
   int status = pclose(pipe);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+// Standard output, and standard error too when withErrors is set.
+inline CliRun Cli(const std::string& args, bool withErrors = true) {
+  return RunCommand(std::string("'") + LAPSCOPE_CLI + "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null"));
 }
 
 }  // namespace testing_support

@@ -14,6 +14,10 @@ TEST(CliInfo, ExitStatusAndMessagesForUnusableFiles) {
   dir.Write("truncated.lef", "<LENEX version=\"3.0\"><MEETS><MEET name=\"x\" city");
   dir.Write("ok.lef", "<LENEX version=\"3.0\"><MEETS><MEET name=\"x\"/></MEETS></LENEX>");
   dir.Write("results.cl2", "A0...");
+  dir.Write(
+      "info.lef",
+      "<LENEX version=\"3.0\"><MEETS><MEET name=\"x\" timing=\"AUTOMATIC\"><CONTACT name=\"SC\" zip=\"1\" "
+      "city=\"Bern\" email=\"a@b.example\"/><POINTTABLE name=\"Points\" version=\"2024\"/></MEET></MEETS></LENEX>");
   dir.Write("scm.xml",
             "<?xml version=\"1.0\"?>\n<LENEX version=\"3.0\"><MEETS><MEET name=\"x\" city=\"Bern\" "
             "course=\"SCM\"/></MEETS></LENEX>");
@@ -24,6 +28,9 @@ TEST(CliInfo, ExitStatusAndMessagesForUnusableFiles) {
     std::string text;
   } cases[] = {
       {"info '" + dir.File("ok.lef") + "'", 0, "meets: 1\nmeet 0: x,     ( All )\nerrors: 0\n"},
+      // The competition information follows the meet's line, a line per value the meet holds.
+      {"info '" + dir.File("info.lef") + "'", 0, "( All )\n  contact: SC, 1 Bern\n  email: a@b.example\n  timing: "},
+      {"info '" + dir.File("info.lef") + "'", 0, "\n  point-table: Points 2024\nerrors: 0\n"},
       {"info '" + dir.File("missing.lef") + "'", 1, "Can not open file !"},
       {"info '" + dir.File("notzip.lxf") + "'", 1, "not a readable ZIP archive"},
       {"info '" + dir.File("truncated.lef") + "'", 1, "Line 3: Value expected !"},

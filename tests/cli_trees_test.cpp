@@ -62,9 +62,7 @@ void CopyEveryNamedList(const lnx::IQbLenexMeet& meet, const app::TBrowseNodes& 
 TEST(CliTreesRealFiles, EveryEventAndAgeGroupTheTreeNamesGivesItsList) {
   auto files = testing_support::RealDataFiles("lenex3", {".lef", ".lxf", ".xml", ".zip"});
   if (files.empty()) GTEST_SKIP() << "no real data";
-  frame::ConnectSwimValueTexts();
-  frame::Language();
-  frame::QbLanguage().SetLanguage(frame::kLanguageEnglish);
+  testing_support::UseEnglishTexts();
   int lists = 0;
   for (const auto& file : files) {
     auto doc = lnx::ReadLenexDocument(file);
@@ -80,4 +78,19 @@ TEST(CliTreesRealFiles, EveryEventAndAgeGroupTheTreeNamesGivesItsList) {
     }
   }
   EXPECT_GT(lists, 0);
+}
+
+TEST(CliTrees, SearchPrintsTheMatchingAthleteAndRelayLinesOfTheParticipantsTree) {
+  const std::string file = "'" + DataPath("copy_text/meet.lef") + "'";
+  // The lines as "participants" prints them, without their indentation.
+  auto search = Cli("search " + file + " 'müller'", false);
+  EXPECT_EQ(search.status, 0);
+  EXPECT_EQ(search.out, "MÜLLER, Jonas, 3 May 2012\t[athleteid=1]\n");
+  EXPECT_EQ(Cli("search " + file + " 'aare 1' --lang us", false).out, "SC Aare 1, Mixed\t[relay=0.0]\n");
+  // A club's name is no athlete's or relay's: nothing, and status 0.
+  auto club = Cli("search " + file + " 'tv basel'", false);
+  EXPECT_EQ(club.status, 0);
+  EXPECT_EQ(club.out, "");
+  EXPECT_EQ(Cli("search " + file).status, 2);
+  EXPECT_EQ(Cli("search " + file + " x --meet 3").status, 4);
 }

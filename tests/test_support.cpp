@@ -8,6 +8,11 @@
 #include <sstream>
 
 #include "base/qb_strings.h"
+#include "frame/language/language_manager.h"
+#include "frame/language/language_table.h"
+#include "frame/language/qb_language_txt_files.h"
+#include "frame/language/swim_text_bridge.h"
+#include "swim/qbsw_language.h"
 
 namespace fs = std::filesystem;
 
@@ -56,6 +61,13 @@ std::string ReadFile(const std::string& path) {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+void UseEnglishTexts() {
+  frame::ConnectSwimValueTexts();
+  frame::Language();
+  frame::QbLanguage().SetLanguage(frame::kLanguageEnglish);
+  qbsw::TQbSwLanguage::Instance().Reload();
 }
 
 }  // namespace testing_support

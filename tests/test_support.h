@@ -30,4 +30,7 @@ class ScratchDir {
 
 std::string ReadFile(const std::string& path);
 
+// English program and swim value texts from the language files, for tests that check texts.
+void UseEnglishTexts();
+
 }  // namespace testing_support

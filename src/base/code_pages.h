@@ -12,5 +12,11 @@ bool IsValidUtf8(std::string_view s);
 std::string CodePageToUtf8(std::string_view s, int codePage);
 // Text that is valid UTF-8 stays; anything else is taken as Windows-1252.
 std::string Utf8OrWindows1252(std::string_view s);
+// UTF-8 to Windows-1252 bytes. Answers false (out then undefined) when a character has no
+// Windows-1252 code or the text is not valid UTF-8.
+bool TryUtf8ToWindows1252(std::string_view s, std::string& out);
+// The text in Unicode normalisation form C ("e" + combining grave becomes "è"); ASCII is returned
+// as it is.
+std::string ToNfc(std::string_view s);
 
 }  // namespace qb

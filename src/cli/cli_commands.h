@@ -13,6 +13,8 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 int RunList(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunEvents(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunParticipants(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// search FILE TEXT: the athlete and relay lines of the participants tree that hold TEXT.
+int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunAthlete(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace lapscope::cli

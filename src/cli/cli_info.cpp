@@ -2,6 +2,7 @@
 
 #include "app/viewer_texts.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_competition_info.h"
 #include "cli/cli_document.h"
 #include "import/registry/open_result_file.h"
 
@@ -39,6 +40,7 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     auto meet = meets->GetItem(i);
     out << "meet " << i << ": " << app::CompetitionItemText(meet->GetName(), meet->GetCity(), meet->GetCourseName())
         << "\n";
+    PrintCompetitionInfo(*meet, out);
   }
   out << "errors: " << doc->GetErrors().size() << "\n";
   for (const auto& e : doc->GetErrors()) out << "  " << e << "\n";

@@ -14,8 +14,10 @@ const char kUsageText[] =
     "Commands:\n"
     "  info FILE   Reads a result file and prints, one item per line: format, version,\n"
     "              version-text, constructor, encoding, meets (their number), one line\n"
-    "              per meet as the competitions box shows it, errors (count, then each\n"
-    "              message indented) and warnings (likewise).\n"
+    "              per meet as the competitions box shows it with the meet's competition\n"
+    "              information indented below it (contact, timing, deadline, point table;\n"
+    "              lines without a value left out), errors (count, then each message\n"
+    "              indented) and warnings (likewise).\n"
     "  events FILE Prints the events tree as the events page shows it: one node per line,\n"
     "              two blanks of indentation per level, then a tab and [eventid=ID] or\n"
     "              [agegroupid=ID].\n"
@@ -31,9 +33,13 @@ const char kUsageText[] =
     "              intermediate times, --valid-only leaves out results that are not valid.\n"
     "  athlete FILE --athlete ID [--splits] [--valid-only]\n"
     "              Prints the athlete with his results, or his entries, likewise.\n"
+    "  search FILE TEXT\n"
+    "              Prints, in tree order and without indentation, the athlete and relay lines\n"
+    "              of the participants tree whose text holds TEXT, ignoring case (as the find\n"
+    "              dialog); nothing when none does.\n"
     "  --help      Shows this text.\n"
     "\n"
-    "Options of info, events, participants, list and athlete:\n"
+    "Options of info, events, participants, list, athlete and search:\n"
     "  --lang CODE  Language of the texts, a language file lapscope.xCODE (default us).\n"
     "  --meet N     The meet of the file, counting from 0 (default 0; info shows all).\n"
     "\n"
@@ -61,6 +67,7 @@ int main(int argc, char** argv) {
   if (command == "participants") return RunParticipants(args, std::cout, std::cerr);
   if (command == "list") return RunList(args, std::cout, std::cerr);
   if (command == "athlete") return RunAthlete(args, std::cout, std::cerr);
+  if (command == "search") return RunSearch(args, std::cout, std::cerr);
   std::cerr << "lapscope-cli: unknown command: " << command << "\n\n" << kUsageText;
   return ExitStatus::kUsage;
 }

@@ -30,12 +30,18 @@ const Atoms& A() {
 
 using ElementList = std::vector<const IQbXmlElement*>;
 
+// Calls f for each child named `item` of the first child named `container`.
+template <class F>
+void ForEachItem(const IQbXmlElement& parent, TQbAtom container, TQbAtom item, F f) {
+  if (const IQbXmlElement* c = parent.FindChild(container))
+    for (const auto& e : c->Children())
+      if (e->NameIs(item)) f(*e);
+}
+
 // The children named `item` of the first child named `container`.
 ElementList ItemsOf(const IQbXmlElement& parent, TQbAtom container, TQbAtom item) {
   ElementList list;
-  if (const IQbXmlElement* c = parent.FindChild(container))
-    for (const auto& e : c->Children())
-      if (e->NameIs(item)) list.push_back(e.get());
+  ForEachItem(parent, container, item, [&](const IQbXmlElement& e) { list.push_back(&e); });
   return list;
 }
 
@@ -93,24 +99,33 @@ class EventKeys {
   std::unordered_set<std::uint64_t> groups_;
 };
 
+// Checks the meets in the order the messages name them in (events by number, clubs by name,
+// athletes by name) or, when `ordered` is false, in file order: that finds whether there is
+// anything to report at all without sorting.
 class Checker {
  public:
+  explicit Checker(bool ordered) : ordered_(ordered) {}
   std::vector<std::string> messages;
 
   void CheckMeet(const IQbXmlElement& meet) {
     eventKeys_.Clear();
     athleteIds_ = {0};
     CheckEvents(meet);
-    ElementList clubs = SortedBy(ItemsOf(meet, A().clubs, A().club),
-                                 [](const IQbXmlElement& c) { return LowerKey(c.AttributeView(A().name)); });
+    ElementList clubs = ItemsOf(meet, A().clubs, A().club);
+    if (ordered_) clubs = SortedBy(clubs, [](const IQbXmlElement& c) { return LowerKey(c.AttributeView(A().name)); });
     std::vector<ElementList> athletesByClub;
+    size_t athleteCount = 0;
     for (auto* club : clubs) {
-      ElementList athletes = SortedBy(ItemsOf(*club, A().athletes, A().athlete), FullName);
+      athletesByClub.push_back(ItemsOf(*club, A().athletes, A().athlete));
+      if (ordered_) athletesByClub.back() = SortedBy(athletesByClub.back(), FullName);
+      athleteCount += athletesByClub.back().size();
+    }
+    athleteIds_.reserve(athleteCount + 1);
+    for (const auto& athletes : athletesByClub) {
       for (auto* athlete : athletes) {
         int id = athlete->GetAsInteger(A().athleteId);
         if (!athleteIds_.insert(id).second) Add(*athlete, qb::Format("duplicate athletiid (%d)", id));
       }
-      athletesByClub.push_back(std::move(athletes));
     }
     for (const auto& athletes : athletesByClub)
       for (auto* athlete : athletes) CheckStarts(*athlete, false);
@@ -131,8 +146,9 @@ class Checker {
     ElementList events;
     for (auto* session : ItemsOf(meet, A().sessions, A().session))
       for (auto* event : ItemsOf(*session, A().events, A().event)) events.push_back(event);
-    std::stable_sort(events.begin(), events.end(),
-                     [](auto* a, auto* b) { return a->GetAsInteger(A().number) < b->GetAsInteger(A().number); });
+    if (ordered_)
+      std::stable_sort(events.begin(), events.end(),
+                       [](auto* a, auto* b) { return a->GetAsInteger(A().number) < b->GetAsInteger(A().number); });
     for (auto* event : events) {
       int eventId = event->GetAsInteger(A().eventId);
       if (!eventKeys_.AddEvent(eventId)) Add(*event, qb::Format("duplicate eventid (%d)", eventId));
@@ -150,10 +166,8 @@ class Checker {
   }
 
   void CheckStarts(const IQbXmlElement& swimmer, bool relay) {
-    if (swimmer.FindChild(A().results))
-      for (auto* result : ItemsOf(swimmer, A().results, A().result)) CheckStart(*result, relay);
-    if (swimmer.FindChild(A().entries))
-      for (auto* entry : ItemsOf(swimmer, A().entries, A().entry)) CheckStart(*entry, relay);
+    ForEachItem(swimmer, A().results, A().result, [&](const IQbXmlElement& result) { CheckStart(result, relay); });
+    ForEachItem(swimmer, A().entries, A().entry, [&](const IQbXmlElement& entry) { CheckStart(entry, relay); });
   }
 
   void CheckStart(const IQbXmlElement& start, bool relay) {
@@ -162,13 +176,14 @@ class Checker {
     int groupId = start.GetAsInteger(A().ageGroupId);
     if (groupId > 0 && !eventKeys_.AcceptsGroup(eventId, groupId))
       Add(start, qb::Format("unknown eventid.agegroupid (%d.%d)", eventId, groupId));
-    if (!relay || !start.FindChild(A().positions)) return;
-    for (auto* position : ItemsOf(start, A().positions, A().position)) {
-      int id = position->GetAsInteger(A().athleteId);
-      if (!athleteIds_.count(id)) Add(*position, qb::Format("unknown athleteid (%d)", id));
-    }
+    if (!relay) return;
+    ForEachItem(start, A().positions, A().position, [&](const IQbXmlElement& position) {
+      int id = position.GetAsInteger(A().athleteId);
+      if (!athleteIds_.count(id)) Add(position, qb::Format("unknown athleteid (%d)", id));
+    });
   }
 
+  bool ordered_;
   EventKeys eventKeys_;
   std::unordered_set<int> athleteIds_;
 };
@@ -177,9 +192,14 @@ class Checker {
 
 std::vector<std::string> CheckIdReferences(const IQbXmlElement& root) {
   try {
-    Checker checker;
-    for (auto* meet : ItemsOf(root, A().meets, A().meet)) checker.CheckMeet(*meet);
-    return checker.messages;
+    // Most files have nothing to report, which a pass in file order finds out; only then is the
+    // check repeated in the order its messages are given in.
+    for (bool ordered : {false, true}) {
+      Checker checker(ordered);
+      for (auto* meet : ItemsOf(root, A().meets, A().meet)) checker.CheckMeet(*meet);
+      if (ordered || checker.messages.empty()) return checker.messages;
+    }
+    return {};
   } catch (...) {
     return {"Internal id references cannot be resolved!"};
   }

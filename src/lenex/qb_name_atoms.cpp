@@ -48,7 +48,24 @@ AtomTable& Table() {
 
 }  // namespace
 
-TQbAtom AtomOf(std::string_view name) { return Table().Find(name); }
+TQbAtom AtomOf(std::string_view name) {
+  // Typed reads look up the same few names all the time: a small direct-mapped cache of the
+  // table's own (stable) names answers most of them without hashing the whole name.
+  struct Slot {
+    const std::string* name = nullptr;
+    TQbAtom atom = 0;
+  };
+  static Slot cache[512];
+  if (name.empty()) return Table().Find(name);
+  size_t slot = (name.size() * 131 + static_cast<unsigned char>(name[0]) * 31 +
+                 static_cast<unsigned char>(name[name.size() / 2]) * 7 + static_cast<unsigned char>(name.back())) &
+                511;
+  Slot& s = cache[slot];
+  if (s.name && *s.name == name) return s.atom;
+  TQbAtom atom = Table().Find(name);
+  s = {&Table().Name(atom), atom};
+  return atom;
+}
 const std::string& AtomName(TQbAtom atom) { return Table().Name(atom); }
 std::size_t AtomCount() { return Table().Count(); }
 

@@ -3,16 +3,27 @@
 // Attributes are packed into one byte buffer as [atom: 4 bytes][length: 4 bytes][value bytes],
 // in stored order. Elements have a handful of short attributes, so a linear scan over one
 // contiguous buffer is the cheapest lookup and keeps a large meet small in memory.
+//
+// An element of a loaded tree lives in the tree's arena (TQbXmlArena) together with its child
+// list and attribute bytes; the first change of its attributes moves them to the heap.
 #pragma once
+
+#include <cstdint>
 
 #include "lenex/model/qb_xml_element_intf.h"
 
 namespace lnx {
 
+class TQbXmlArena;
+
 class TQbXmlElement final : public IQbXmlElement {
  public:
-  TQbXmlElement(TQbAtom name, int line) : name_(name), line_(line) {}
+  // Child lists are allocated from `lists` (the heap unless given).
+  TQbXmlElement(TQbAtom name, int line, std::pmr::memory_resource* lists = std::pmr::new_delete_resource())
+      : children_(lists), name_(name), line_(line) {}
   ~TQbXmlElement() override;
+  TQbXmlElement(const TQbXmlElement&) = delete;
+  TQbXmlElement& operator=(const TQbXmlElement&) = delete;
 
   using IQbXmlElement::HasAttribute;
   using IQbXmlElement::SetAttribute;
@@ -30,20 +41,33 @@ class TQbXmlElement final : public IQbXmlElement {
   void RemoveChildAt(int index) override;
   TQbXmlElementPtr Clone(bool deep) const override;
 
-  // Takes over every attribute of a scratch element (as if set one by one) and empties it.
-  // The reader gathers a start tag's attributes in a scratch element, so that each element's
-  // attribute buffer is allocated once at its exact size.
-  void AdoptAttributesOf(TQbXmlElement& scratch);
-  bool HasNoAttributes() const { return attrs_.empty(); }
+  // Takes over every attribute of a scratch element (as if set one by one) and empties it. The
+  // reader gathers a start tag's attributes in a scratch element and hands them over once: into
+  // the arena when this element has none yet.
+  void AdoptAttributesOf(TQbXmlElement& scratch, TQbXmlArena* arena);
+  bool HasNoAttributes() const { return size_ == 0; }
+  // SetAttribute for an attribute the caller knows the element does not have.
+  void AppendNewAttribute(TQbAtom name, std::string_view value) {
+    if (!value.empty()) AppendAttribute(name, value);
+  }
+  // Appends children that have no parent yet, making this their parent: the reader's last step
+  // for an element, with its complete child list (so the list is allocated at its exact size).
+  void AdoptChildren(TQbXmlElementPtr* first, TQbXmlElementPtr* last);
 
  private:
+  std::string_view Bytes() const { return {data_, size_}; }
+  // Room for `bytes` more on the heap, moving arena bytes there first.
+  char* Grow(std::size_t bytes);
   void AppendAttribute(TQbAtom name, std::string_view value);
+  void FreeOwned();
 
   static constexpr size_t kNotFound = static_cast<size_t>(-1);
   static constexpr size_t kHeader = 8;
   size_t Find(TQbAtom name) const;  // offset of the entry's header, or kNotFound
 
-  std::string attrs_;
+  char* data_ = nullptr;        // the attribute bytes: owned when capacity_ > 0, else in an arena
+  std::uint32_t size_ = 0;
+  std::uint32_t capacity_ = 0;
   TQbXmlElementList children_;
   IQbXmlElement* parent_ = nullptr;
   TQbAtom name_;

@@ -26,7 +26,7 @@ const TCodeListRule& Rule(TQbSwCodeList list) {
         "SICK"},
        false,
        1},
-      {{"", "AUTOMATIC", "MANUAL3", "MANUAL1"}, false, 1},
+      {{"", "AUTOMATIC", "MANUAL3", "MANUAL1", "SEMIAUTOMATIC", "MANUAL2"}, false, 1},
       {{"", "CLUB", "", "", "REGIONALTEAM", "", "NATIONALTEAM", "", "", "UNATTACHED"}, false, 1},
       {{"", "FINA_POINTS", "LCM_AS_SCM"}, true, 1},
       {{"", "CLUB", "INDIVIDUAL", "BOTH"}, true, 1},

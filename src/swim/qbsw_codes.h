@@ -44,7 +44,7 @@ enum class TQbSwCodeList {
   Technique,             // 1 KICK, 2 START, 3 TURN
   Round,                 // 1 TIM .. 11 BREAK
   ResultStatus,          // 1 EXH .. 12 SICK (5 repeats DSQ)
-  Timing,                // 1 AUTOMATIC, 2 MANUAL3, 3 MANUAL1
+  Timing,                // 1 AUTOMATIC, 2 MANUAL3, 3 MANUAL1, 4 SEMIAUTOMATIC, 5 MANUAL2
   ClubType,              // 1 CLUB, 4 REGIONALTEAM, 6 NATIONALTEAM, 9 UNATTACHED
   QualConversion,        // 1 FINA_POINTS, 2 LCM_AS_SCM
   QualRelayMode,         // 1 CLUB, 2 INDIVIDUAL, 3 BOTH

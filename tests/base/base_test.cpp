@@ -53,6 +53,17 @@ TEST(CodePages, ConvertsEightBitTextToUtf8) {
   EXPECT_FALSE(qb::IsValidUtf8("\xc0\x80"));  // overlong
 }
 
+TEST(CodePages, Utf8ToWindows1252KeepsOnlyWhatItCanHold) {
+  std::string out;
+  EXPECT_TRUE(qb::TryUtf8ToWindows1252("No\xC3\xA8 \xE2\x82\xAC \xC5\xBD", out));  // Noè € Ž
+  EXPECT_EQ(out, "No\xE8 \x80 \x8E");
+  EXPECT_FALSE(qb::TryUtf8ToWindows1252("\xC5\x81ukasz", out));  // Ł
+  EXPECT_FALSE(qb::TryUtf8ToWindows1252("\xD0\x90", out));       // А
+  EXPECT_FALSE(qb::TryUtf8ToWindows1252("a\xC3", out)) << "broken UTF-8";
+  EXPECT_EQ(qb::ToNfc("Noe\xCC\x80"), "No\xC3\xA8");
+  EXPECT_EQ(qb::ToNfc("plain"), "plain");
+}
+
 TEST(TempFiles, TempFileIsRemovedByItsOwner) {
   std::string path;
   {

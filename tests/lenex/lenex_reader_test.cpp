@@ -127,3 +127,68 @@ TEST(LenexReader, HostileNestingIsBounded) {
   ASSERT_FALSE(r.errors().empty());
   EXPECT_NE(r.errors().back().find("nested too deeply"), std::string::npos);
 }
+
+// The scanner takes names, blank runs and plain values sixteen or eight bytes at a time: names
+// and values of every length around those widths, blank runs with a line break anywhere, and a
+// name running into the end of the input, where only the byte-wise tail may look.
+TEST(LenexReader, NamesBlankRunsAndValuesOfAnyLength) {
+  const char kLastChars[] = ".:9$_";
+  std::string text = "<LENEX>";
+  std::vector<std::string> names, values;
+  for (size_t len = 2; len <= 40; ++len) {
+    std::string name = "A" + std::string(len - 2, len % 2 ? 'b' : 'C') + kLastChars[len % 5];
+    std::string raw = std::string(len, 'x') + (len % 4 == 0 ? "&amp;" : "") + "y" + (len % 3 == 0 ? "\xc3\xa9" : "");
+    std::string blanks(len, len % 2 ? ' ' : '\t');
+    blanks[len / 2] = '\n';
+    text += blanks + "<" + name + " " + name + "=\"" + raw + "\"" + blanks + "/>";
+    names.push_back(name);
+    values.push_back(std::string(len, 'x') + (len % 4 == 0 ? "&" : "") + "y" + (len % 3 == 0 ? "é" : ""));
+  }
+  text += "<LAST_ELEMENT_WITH_A_NAME_LONGER_THAN_THIRTY_TWO";
+  auto r = ReadText(text);
+  ASSERT_EQ(r.root->GetChildCount(), static_cast<int>(names.size()) + 1);
+  for (size_t i = 0; i < names.size(); ++i) {
+    auto e = r.root->GetChild(static_cast<int>(i));
+    EXPECT_EQ(e->GetName(), names[i]);
+    EXPECT_EQ(e->GetAttribute(names[i]), values[i]) << names[i];
+    // Each element follows two line breaks: one before its tag, one inside the tag before it.
+    EXPECT_EQ(e->GetLine(), static_cast<int>(2 * i + 2)) << names[i];
+  }
+  EXPECT_EQ(r.root->GetChild(static_cast<int>(names.size()))->GetName(),
+            "LAST_ELEMENT_WITH_A_NAME_LONGER_THAN_THIRTY_TWO");
+}
+
+// A loaded tree keeps every element valid for as long as anyone holds it, and a loaded element
+// changes like any other: its attributes leave the shared storage on the first change.
+TEST(LenexReader, LoadedElementsLiveAndChangeOnTheirOwn) {
+  TQbXmlElementPtr pool, meet;
+  {
+    auto r = ReadText("<LENEX><MEETS><MEET name=\"Open\" city=\"Bern\"><POOL lanemin=\"1\" lanemax=\"8\"/>"
+                      "</MEET></MEETS></LENEX>");
+    meet = Meet(r);
+    pool = meet->GetChild(0);
+    EXPECT_EQ(pool->GetParent(), meet);
+  }
+  // The document and the elements above the meet are gone; the held elements and the link
+  // between them remain.
+  EXPECT_EQ(pool->GetParent(), meet);
+  EXPECT_EQ(meet->GetParent(), nullptr);
+  EXPECT_EQ(meet->GetAttribute("name"), "Open");
+  meet->SetAttribute("city", "Genève");
+  meet->SetAttribute("name", "");
+  meet->SetAttribute("nation", "SUI");
+  EXPECT_EQ(meet->GetAttributeNames(), (std::vector<std::string>{"city", "nation"}));
+  EXPECT_EQ(meet->GetAttribute("city"), "Genève");
+  pool->SetAttribute(AtomOf("lanemax"), pool->AttributeView(AtomOf("lanemin")));  // a view of its own bytes
+  EXPECT_EQ(pool->GetAsInteger("lanemax"), 1);
+  pool->Detach();
+  EXPECT_EQ(meet->GetChildCount(), 0);
+  EXPECT_EQ(pool->GetParent(), nullptr);
+  meet->AddChild(pool);
+  meet->AddNewChild("AGEDATE")->SetAttribute("value", "2026-12-31");
+  auto copy = meet->Clone(true);
+  meet.reset();
+  EXPECT_EQ(pool->GetParent(), nullptr);  // its parent went with the last holder
+  EXPECT_EQ(copy->GetChild(0)->GetAttributeNames(), (std::vector<std::string>{"lanemin", "lanemax"}));
+  EXPECT_EQ(copy->GetChild(1)->GetAttribute("value"), "2026-12-31");
+}

@@ -26,10 +26,7 @@ using report::TCopyOptions;
 class CopyText : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    qbsw::TQbSwLanguage::ResetInstance();
-    frame::ConnectSwimValueTexts();
-    frame::Language();
-    frame::QbLanguage().SetLanguage(frame::kLanguageEnglish);
+    testing_support::UseEnglishTexts();
     doc_ = lnx::ReadLenexDocument(testing_support::DataPath("copy_text/meet.lef"));
   }
   static void TearDownTestSuite() { doc_.reset(); }

@@ -26,6 +26,7 @@ TEST(CodeLists, LookupRulePerList) {
       {TQbSwCodeList::TimeStandardListType, "minimum", 1},
       {TQbSwCodeList::TimeStandardListType, "LEVEL", 3},
       {TQbSwCodeList::Timing, "MANUAL1", 3},
+      {TQbSwCodeList::Timing, "SEMIAUTOMATIC", 4},
       {TQbSwCodeList::Technique, "kick", 0},
       {TQbSwCodeList::MeetType, "sui.junior", 2},
       {TQbSwCodeList::QualRelayMode, "Both", 3},

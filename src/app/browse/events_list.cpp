@@ -70,31 +70,41 @@ void DrawEntries(TListPainter& painter, const TEventsListRequest& request, const
 }
 }  // namespace
 
+TEventsListRows EventsListRows(const lnx::IQbLenexEvent& event,
+                               const std::shared_ptr<const lnx::IQbLenexAgeGroup>& ageGroup) {
+  TEventsListRows rows;
+  if (ageGroup) {
+    rows.results = ageGroup->GetResults();
+  } else {
+    rows.results = event.GetResults();
+    if (rows.results && rows.results->GetCount() > 0) {
+      // The results belong to the age groups: the user picks one. When no age group names any
+      // of them (LENEX 3 results carry no age group), the event shows them all.
+      if (AgeGroupsClaimResults(event)) return rows;
+    } else {
+      rows.results.reset();
+      rows.resultsMode = false;
+      rows.entries = event.GetEntries(lnx::kEntriesByEntryTime, nullptr);
+    }
+  }
+  rows.shown = true;
+  const int gender = event.GetGender();
+  rows.mixed = gender != qbsw::kGenderMale && gender != qbsw::kGenderFemale;
+  return rows;
+}
+
 TEventsListOutcome DrawEventsList(TListPainter& painter, const TEventsListRequest& request) {
   TEventsListOutcome outcome;
   if (!request.event) return outcome;
   const lnx::IQbLenexEvent& event = *request.event;
   outcome.rowHeight = request.split ? 17 : 15;
-  outcome.resultsMode = true;
-
-  std::shared_ptr<const lnx::IQbLenexResults> results;
-  std::shared_ptr<const lnx::IQbLenexEntries> entries;
-  if (request.ageGroup) {
-    results = request.ageGroup->GetResults();
-  } else {
-    results = event.GetResults();
-    if (results && results->GetCount() > 0) {
-      // The results belong to the age groups: the user picks one. When no age group names any
-      // of them (LENEX 3 results carry no age group), the event shows them all.
-      if (AgeGroupsClaimResults(event)) return outcome;
-    } else {
-      outcome.resultsMode = false;
-      entries = event.GetEntries(lnx::kEntriesByEntryTime, nullptr);
-    }
-  }
+  const TEventsListRows rows = EventsListRows(event, request.ageGroup);
+  outcome.resultsMode = rows.resultsMode;
+  if (!rows.shown) return outcome;
   outcome.shown = true;
-  const int gender = event.GetGender();
-  const bool mixed = gender != qbsw::kGenderMale && gender != qbsw::kGenderFemale;
+  const auto& results = rows.results;
+  const auto& entries = rows.entries;
+  const bool mixed = rows.mixed;
   const bool relay = event.GetSwimStyle().IsRelay();
 
   frame::TLanguage& language = frame::Language();

@@ -28,6 +28,19 @@ struct TEventsListOutcome {
   TListHeader header;
 };
 
+// The rows the list shows for an event or one of its age groups: the age group's results; the
+// event's results, or nothing when its age groups claim them; its entries by entry time when it
+// has no results. Drawing and the search both take them from here.
+struct TEventsListRows {
+  bool shown = false;
+  bool resultsMode = true;
+  bool mixed = false;  // names carry the gender (an event that is neither men's nor women's)
+  std::shared_ptr<const lnx::IQbLenexResults> results;
+  std::shared_ptr<const lnx::IQbLenexEntries> entries;
+};
+TEventsListRows EventsListRows(const lnx::IQbLenexEvent& event,
+                               const std::shared_ptr<const lnx::IQbLenexAgeGroup>& ageGroup);
+
 // Steps 4 to 8 of a change of the events tree's selection: draws the rows and says what the
 // header and the window should show.
 TEventsListOutcome DrawEventsList(TListPainter& painter, const TEventsListRequest& request);

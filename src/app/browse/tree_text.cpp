@@ -9,6 +9,7 @@
 #include "app/browse/clubs_tree.h"
 #include "app/browse/events_tree.h"
 #include "app/browse/recording_painter.h"
+#include "app/browse/tree_search.h"
 #include "app/flag_map.h"
 #include "lenex/model/qb_lenex_participants_intf.h"
 
@@ -65,6 +66,16 @@ class TRelayPlaces {
   std::map<TKey, std::string> places_;  // emplace keeps the first of equal keys
 };
 
+// A node of the participants tree: its text, and the athlete's id or the relay's place.
+std::string ParticipantLine(const std::string& text, const TNodeData* data, const lnx::IQbLenexClub* club,
+                            const TRelayPlaces& relays) {
+  if (data && data->kind == TNodeData::Kind::Athlete && data->athlete)
+    return text + "\t[athleteid=" + std::to_string(data->athlete->GetId()) + "]";
+  if (data && data->kind == TNodeData::Kind::Relay && data->relay)
+    return text + "\t[relay=" + relays.Of(club, *data->relay) + "]";
+  return text;
+}
+
 // The counter lines of a group or club as the participants page draws them: a label at the left
 // and its number right-aligned on the same line (the contact lines that follow stand alone).
 void PrintCounters(const TClubStatistic& statistic, int level, std::ostream& out) {
@@ -84,12 +95,7 @@ void PrintClubNodes(const TBrowseNodes& nodes, int level, const lnx::IQbLenexClu
                     std::ostream& out) {
   for (const TBrowseNode& node : nodes) {
     const TNodeData* data = node.data.get();
-    out << Indent(level) << node.text;
-    if (data && data->kind == TNodeData::Kind::Athlete && data->athlete)
-      out << "\t[athleteid=" << data->athlete->GetId() << "]";
-    else if (data && data->kind == TNodeData::Kind::Relay && data->relay)
-      out << "\t[relay=" << relays.Of(club, *data->relay) << "]";
-    out << "\n";
+    out << Indent(level) << ParticipantLine(node.text, data, club, relays) << "\n";
     const lnx::IQbLenexClub* own = club;
     if (data && data->statistic) {
       PrintCounters(*data->statistic, level + 1, out);
@@ -108,6 +114,18 @@ void WriteEventsTree(const lnx::IQbLenexMeet& meet, std::ostream& out) {
 void WriteParticipantsTree(const lnx::IQbLenexMeet& meet, std::ostream& out) {
   TRelayPlaces relays(meet);
   PrintClubNodes(FillClubsTree(meet, TFlagMap()), 0, nullptr, relays, out);
+}
+
+void WriteParticipantMatches(const lnx::IQbLenexMeet& meet, const std::string& text, std::ostream& out) {
+  TRelayPlaces relays(meet);
+  const TFindText find(text);
+  const TSearchNodes nodes = FlattenTree(FillClubsTree(meet, TFlagMap()));
+  for (int i = FindParticipant(nodes, 0, find); i >= 0; i = FindParticipant(nodes, i + 1, find)) {
+    const TSearchNode& node = nodes[static_cast<size_t>(i)];
+    const lnx::IQbLenexClub* club =
+        node.parent && node.parent->statistic ? node.parent->statistic->Club().get() : nullptr;
+    out << ParticipantLine(node.text, node.data.get(), club, relays) << "\n";
+  }
 }
 
 }  // namespace app

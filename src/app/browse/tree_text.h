@@ -5,6 +5,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "lenex/model/qb_lenex_meet_intf.h"
 
@@ -12,5 +13,8 @@ namespace app {
 
 void WriteEventsTree(const lnx::IQbLenexMeet& meet, std::ostream& out);
 void WriteParticipantsTree(const lnx::IQbLenexMeet& meet, std::ostream& out);
+// The participants whose line the page's search finds for the text, one line each as above
+// (without indent), in tree order.
+void WriteParticipantMatches(const lnx::IQbLenexMeet& meet, const std::string& text, std::ostream& out);
 
 }  // namespace app

@@ -229,6 +229,7 @@ void TfrmView::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
   frame::TVntIniFile& ini = frame::ProgramIni();
+  RememberFindDialogPosition();
   frame::settings::TMainLayout layout = layout_;
   if (!lastOpenedFolder_.isEmpty()) layout.openPath = lastOpenedFolder_.toStdString();
   layout.activePage = pgcMain_->currentIndex();

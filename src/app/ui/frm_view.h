@@ -35,6 +35,7 @@ class TListPage;
 struct TListPageDesign;
 class TVntComboBox;
 class TVntFVantorScreen;
+class TVntFindDialog;
 
 // False for the actions whose dialogs come with later parts of the program (never enabled).
 bool IsBuilt(const QAction* action);
@@ -82,6 +83,13 @@ class TfrmView : public QMainWindow {
   // participants page, with the page's two boxes; empty otherwise.
   std::string CopyText() const;
   void ImgVantorClick();
+  // The find dialog and the competition information (frm_view_search.cpp). FindDialog1Find is
+  // one search step on the active page; false when it found nothing (V.27 was shown).
+  void actSearchExecute();
+  bool FindDialog1Find();
+  void FindDialog1Close();
+  void ActCompetitionInfoExecute();
+  TVntFindDialog* FindDialog() const { return findDialog_; }
 
   // The events page (frm_view_events.cpp) and the participants page (frm_view_clubs.cpp): their
   // trees and the lists of their current nodes.
@@ -130,6 +138,9 @@ class TfrmView : public QMainWindow {
   void FormDestroy();
   void FillImageList();
   void EnableTaggedActions(int tag, bool enabled);
+  // Takes the find dialog's position into the layout that is stored at the end.
+  void RememberFindDialogPosition();
+  void CloseFindDialog();
   void RebuildRecentMenu();
   void SelectNextPage(int step);
   QString FileDialogFilter() const;
@@ -157,6 +168,8 @@ class TfrmView : public QMainWindow {
   std::shared_ptr<const lnx::IQbLenexAthlete> currentAthlete_;
   bool resultsMode_ = false;
   int foundRow_ = -1;
+  int savedFoundRow_ = -1;
+  TVntFindDialog* findDialog_ = nullptr;
 
   lnx::TQbLenexPtr document_;
   std::string sourceFile_;

@@ -14,7 +14,7 @@ namespace lapscope::ui {
 
 namespace {
 // Actions whose dialogs and reports come with later parts of the program: present, never enabled.
-const char* const kNotBuilt[] = {"ActDownload", "ActCompetitionInfo", "ActPrint", "actSearch", "ActClubStats"};
+const char* const kNotBuilt[] = {"ActDownload", "ActPrint", "ActClubStats"};
 const char* const kNotBuiltProperty = "vntNotBuilt";
 }  // namespace
 
@@ -71,6 +71,8 @@ void TfrmView::CreateActions() {
   connect(Action("ActInfo"), &QAction::triggered, this, &TfrmView::ActInfoExecute);
   connect(Action("actCopy"), &QAction::triggered, this, &TfrmView::actCopyExecute);
   connect(Action("ActShowHelp"), &QAction::triggered, this, &TfrmView::ActShowHelpExecute);
+  connect(Action("actSearch"), &QAction::triggered, this, &TfrmView::actSearchExecute);
+  connect(Action("ActCompetitionInfo"), &QAction::triggered, this, &TfrmView::ActCompetitionInfoExecute);
 }
 
 QAction* TfrmView::Action(const char* name) const { return actionList_->Find(QString::fromLatin1(name)); }

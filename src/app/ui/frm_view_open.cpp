@@ -98,6 +98,7 @@ bool TfrmView::OpenResultFile(const QString& fileName, bool showNameInCaption) {
 }
 
 void TfrmView::CloseDocument() {
+  CloseFindDialog();
   SetCaptionFile({});
   cbxCompetitions_->clear();
   cbxCompetitions_->SetReadOnly(false);

@@ -167,9 +167,8 @@ bool TLnxParser::ReadUntil(std::string_view end, std::string& text) {
 }
 
 std::string TLnxParser::Decode(std::string_view raw) const {
-  std::string text;
-  lnx::DecodeLenexText(raw, encoding_, text);
-  return text;
+  std::string buffer;
+  return std::string(lnx::DecodeLenexText(raw, encoding_, buffer));
 }
 
 void TLnxParser::NextToken() {

@@ -37,8 +37,9 @@ std::shared_ptr<Coll> WrapChildren(const TQbXmlElementPtr& container, std::strin
 }
 
 // Sorts items by a key computed once per item, equal keys keeping their order.
-template <class Item, class KeyFn>
-void SortByKey(std::vector<Item>& items, KeyFn key) {
+template <class Items, class KeyFn>
+void SortByKey(Items& items, KeyFn key) {
+  using Item = typename Items::value_type;
   using Key = decltype(key(items.front()));
   std::vector<std::pair<Key, Item>> keyed;
   keyed.reserve(items.size());

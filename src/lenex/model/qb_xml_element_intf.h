@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,8 @@ namespace lnx {
 class ITextWriter;
 class IQbXmlElement;
 using TQbXmlElementPtr = std::shared_ptr<IQbXmlElement>;
-using TQbXmlElementList = std::vector<TQbXmlElementPtr>;
+// A list made anywhere uses the heap; the child lists of a loaded tree live in its arena.
+using TQbXmlElementList = std::pmr::vector<TQbXmlElementPtr>;
 
 // Enumerator over a snapshot of an element's children: starts before the first child.
 class TQbXmlElementEnumerator {

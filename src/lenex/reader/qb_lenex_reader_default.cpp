@@ -2,11 +2,14 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "base/qb_strings.h"
 #include "base/temp_files.h"
 #include "lenex/container/lenex_source_file.h"
 #include "lenex/qb_attribute_forms.h"
+#include "lenex/qb_xml_arena.h"
 #include "lenex/qb_xml_element.h"
 #include "lenex/reader/qb_lenex_scanner.h"
 #include "lenex/reader/qb_mapped_input.h"
@@ -15,72 +18,123 @@ namespace lnx {
 
 namespace {
 
+// Whether two texts are equal, compared a word at a time.
+bool SameText(std::string_view x, std::string_view y) {
+  auto u64 = [](const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+  };
+  auto u32 = [](const char* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+  };
+  size_t n = x.size();
+  if (n != y.size()) return false;
+  const char *a = x.data(), *b = y.data();
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8)
+      if (u64(a + i) != u64(b + i)) return false;
+    return u64(a + n - 8) == u64(b + n - 8);
+  }
+  if (n >= 4) return u32(a) == u32(b) && u32(a + n - 4) == u32(b + n - 4);
+  return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+}
+
 // Names repeat all through a file: a small direct-mapped cache saves most atom table look-ups.
 class AtomCache {
  public:
   TQbAtom Of(std::string_view name) {
     if (name.empty()) return kTextAtom;
+    if (name.size() > kLongest) return AtomOf(name);
     size_t slot = (name.size() * 31 + static_cast<unsigned char>(name[0]) * 7 +
                    static_cast<unsigned char>(name.back())) & (kSlots - 1);
     Entry& e = entries_[slot];
-    if (e.atom != 0 && e.name == name) return e.atom;
-    e.name.assign(name);
+    if (e.atom != 0 && SameText(std::string_view(e.text, e.size), name)) return e.atom;
+    std::memcpy(e.text, name.data(), name.size());
+    e.size = static_cast<std::uint32_t>(name.size());
     e.atom = AtomOf(name);
     return e.atom;
   }
 
  private:
-  static constexpr size_t kSlots = 256;
+  static constexpr size_t kSlots = 256, kLongest = 32;
   struct Entry {
-    std::string name;
+    char text[kLongest];
+    std::uint32_t size = 0;
     TQbAtom atom = 0;
   };
   Entry entries_[kSlots];
 };
 
-// Builds the tree from the scanner's tokens.
+// Builds the tree from the scanner's tokens. An element gets its attributes when its start tag
+// is over and its children when it ends (or the input does), so that both are allocated once,
+// at their exact size, in the tree's arena.
 class TreeBuilder {
  public:
-  TreeBuilder(TQbLenexScanner& scanner, TQbXmlElementPtr root, std::vector<std::string>& errors,
+  TreeBuilder(TQbLenexScanner& scanner, TQbXmlElement* root, TQbXmlArena* arena, std::vector<std::string>& errors,
               TQbMappedInput* mapped)
-      : scanner_(scanner), root_(std::move(root)), errors_(errors), mapped_(mapped) {}
+      : scanner_(scanner), root_(root), arena_(arena), errors_(errors), mapped_(mapped) {}
 
   // Reads the body after the root's start tag; answers true when a VERSION "01." stopped it.
   bool ReadBody();
 
  private:
+  // An element being read, the name in its start tag, and where its children start in open_.
+  struct Frame {
+    TQbXmlElement* element;
+    std::string_view name;  // into the input, which stays readable
+    size_t firstChild;
+  };
+
   void Report(const std::string& message) {
     errors_.push_back(qb::Format("Line %d: %s", scanner_.MessageLine(), message.c_str()));
   }
-  TQbXmlElement* Top() const { return stack_.empty() ? nullptr : stack_.back(); }
+  TQbXmlElement* Top() const { return stack_.empty() ? nullptr : stack_.back().element; }
   void FlushAttributes() {
-    if (pending_ && !scratch_.HasNoAttributes()) pending_->AdoptAttributesOf(scratch_);
+    if (pending_ && !scratch_.HasNoAttributes()) pending_->AdoptAttributesOf(scratch_, arena_);
     pending_ = nullptr;
+    pendingAtoms_ = 0;
   }
   void SetAttribute(TQbAtom name, std::string_view value) {
     if (pending_ != Top()) FlushAttributes();
     pending_ = Top();
-    if (pending_) scratch_.SetAttribute(name, value);
+    if (!pending_) return;
+    std::uint64_t bit = std::uint64_t{1} << (name & 63);
+    if (pendingAtoms_ & bit)
+      scratch_.SetAttribute(name, value);  // perhaps given twice
+    else
+      scratch_.AppendNewAttribute(name, value);
+    pendingAtoms_ |= bit;
   }
+  void CloseTop();
   bool StartTag();
   void EndTag();
   bool AttributeName();
 
   TQbLenexScanner& scanner_;
-  TQbXmlElementPtr root_;
+  TQbXmlElement* root_;
+  TQbXmlArena* arena_;
   std::vector<std::string>& errors_;
   TQbMappedInput* mapped_;
-  std::vector<TQbXmlElement*> stack_;
-  TQbXmlElementList orphans_;  // elements after the root was closed: read, then dropped
+  std::vector<Frame> stack_;
+  std::vector<TQbXmlElementPtr> open_;  // the children read so far of every element in stack_
+  TQbXmlElementList orphans_;           // elements after the root was closed: read, then dropped
   TQbXmlElement* versionElement_ = nullptr;
   TQbXmlElement* pending_ = nullptr;
+  std::uint64_t pendingAtoms_ = 0;  // a bit per atom modulo 64 of the attributes in scratch_
   TQbXmlElement scratch_{kTextAtom, 0};
   AtomCache atoms_;
 };
 
 bool TreeBuilder::ReadBody() {
-  stack_.push_back(static_cast<TQbXmlElement*>(root_.get()));
-  size_t nextRelease = 1 << 22;
+  stack_.push_back({root_, "LENEX", 0});
+  open_.reserve(1024);
+  // The input the scan has passed goes back every MB; what lies behind stays readable (from the file).
+  constexpr size_t kReleaseStep = 1 << 20, kKeptBehind = 1 << 18;
+  size_t nextRelease = kReleaseStep;
+  bool versionOne = false;
   TQbTokenType token;
   while ((token = scanner_.Next()) != TQbTokenType::EndOfInput) {
     bool stop = false;
@@ -107,17 +161,25 @@ bool TreeBuilder::ReadBody() {
         break;
     }
     if (versionElement_ && qb::StartsWith(versionElement_->AttributeView(kTextAtom), "01.")) {
-      FlushAttributes();
-      return true;
+      versionOne = true;
+      break;
     }
     if (stop) break;
     if (mapped_ && scanner_.Position() > nextRelease) {
-      mapped_->ReleaseBefore(scanner_.Position() - (1 << 20));
-      nextRelease = scanner_.Position() + (1 << 22);
+      mapped_->ReleaseBefore(scanner_.Position() - kKeptBehind);
+      nextRelease = scanner_.Position() + kReleaseStep;
     }
   }
   FlushAttributes();
-  return false;
+  while (!stack_.empty()) CloseTop();  // elements the input left open keep what they have
+  return versionOne;
+}
+
+void TreeBuilder::CloseTop() {
+  Frame frame = stack_.back();
+  stack_.pop_back();
+  frame.element->AdoptChildren(open_.data() + frame.firstChild, open_.data() + open_.size());
+  open_.resize(frame.firstChild);
 }
 
 bool TreeBuilder::StartTag() {
@@ -126,21 +188,22 @@ bool TreeBuilder::StartTag() {
     Report("Elements nested too deeply !");
     return false;
   }
-  auto element = std::make_shared<TQbXmlElement>(atoms_.Of(scanner_.TokenText()), scanner_.MessageLine());
+  auto element = std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(arena_),
+                                                     atoms_.Of(scanner_.TokenText()), scanner_.MessageLine(), arena_);
   TQbXmlElement* top = Top();
-  if (top == root_.get() && qb::EqualsNoCaseAscii(scanner_.TokenText(), "VERSION")) versionElement_ = element.get();
-  stack_.push_back(element.get());
+  if (top == root_ && qb::EqualsNoCaseAscii(scanner_.TokenText(), "VERSION")) versionElement_ = element.get();
+  TQbXmlElement* made = element.get();
   if (top)
-    top->AddChild(std::move(element));
+    open_.push_back(std::move(element));
   else
     orphans_.push_back(std::move(element));
+  stack_.push_back({made, scanner_.TokenText(), open_.size()});
   return true;
 }
 
 void TreeBuilder::EndTag() {
-  TQbXmlElement* top = Top();
-  if (top && top->NameAtom() == atoms_.Of(scanner_.TagName()))
-    stack_.pop_back();
+  if (!stack_.empty() && SameText(stack_.back().name, scanner_.TagName()))
+    CloseTop();
   else
     Report(qb::Format("Unexpected tag: /%s !", std::string(scanner_.TokenText()).c_str()));
 }
@@ -193,7 +256,15 @@ bool TQbLenexReaderDefault::Read() {
   TQbLenexScanner scanner(text, [&](const std::string& message) {
     errors_.push_back(qb::Format("Line %d: %s", scanner.MessageLine(), message.c_str()));
   });
-  root_ = NewXmlElement("LENEX");
+  // The tree lives in an arena of its own; this reader lets go of it when done.
+  TQbXmlArena* arena = TQbXmlArena::Create();
+  struct ArenaHold {
+    TQbXmlArena* arena;
+    ~ArenaHold() { arena->Release(); }
+  } hold{arena};
+  static const TQbAtom kLenex = AtomOf("LENEX");
+  auto root = std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(arena), kLenex, 0, arena);
+  root_ = root;
 
   // Text, comments, instructions and declarations may stand before the first tag.
   TQbTokenType token;
@@ -204,7 +275,7 @@ bool TQbLenexReaderDefault::Read() {
 
   bool versionOne = false;
   if (token == TQbTokenType::StartTag && scanner.TokenText() == "LENEX") {
-    TreeBuilder builder(scanner, root_, errors_, mapped_.get());
+    TreeBuilder builder(scanner, root.get(), arena, errors_, mapped_.get());
     versionOne = builder.ReadBody();
   }
 

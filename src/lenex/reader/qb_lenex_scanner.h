@@ -48,7 +48,10 @@ class TQbLenexScanner {
 
  private:
   char At(size_t pos) const { return pos < input_.size() ? input_[pos] : '\0'; }
-  void SkipBlanks();
+  void SkipBlanks() {
+    if (pos_ < input_.size() && static_cast<unsigned char>(input_[pos_]) - 1u < 32u) SkipBlankRun();
+  }
+  void SkipBlankRun();
   std::string_view ReadName();
   TQbTokenType ScanContent();
   TQbTokenType ScanInStartTag();
@@ -65,7 +68,7 @@ class TQbLenexScanner {
   int line_ = 1;
   int startTags_ = 1;
   TQbScanMode mode_ = TQbScanMode::Content;
-  std::string tagName_;  // a copy: the input before the current token may be released
+  std::string_view tagName_;  // into the input: only pages well behind the scan are released
   std::string_view tokenText_;
   std::string textBuffer_;
   TQbDeclaredEncoding encoding_;

@@ -1,5 +1,8 @@
 #include "lenex/reader/qb_lenex_text.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "base/code_pages.h"
 #include "base/qb_strings.h"
 
@@ -97,17 +100,32 @@ std::string DecodeNumericReferences(const std::string& s) {
 
 }  // namespace
 
-void DecodeLenexText(std::string_view raw, const TQbDeclaredEncoding& encoding, std::string& out) {
-  std::string_view v = qb::TrimView(raw);
-  bool high = false, entities = false;
-  for (char c : v) {
-    high |= static_cast<unsigned char>(c) >= 0x80;
-    entities |= c == '&';
+namespace {
+// Whether any byte is "&" or at or above 0x80: eight bytes at a time.
+bool HasEntityOrHighByte(std::string_view v) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u, kAmps = 0x2626262626262626u;
+  const char* p = v.data();
+  size_t i = 0, n = v.size();
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    std::uint64_t x = w ^ kAmps;  // a zero byte where w has "&"
+    if ((w | ((x - kOnes) & ~x)) & kHigh) return true;
   }
-  if (!high && !entities) {
-    out.assign(v);
-    return;
-  }
+  for (; i < n; ++i)
+    if (static_cast<unsigned char>(p[i]) >= 0x80 || p[i] == '&') return true;
+  return false;
+}
+}  // namespace
+
+std::string_view DecodeLenexText(std::string_view raw, const TQbDeclaredEncoding& encoding, std::string& buffer) {
+  std::string_view v = raw;
+  if (!v.empty() && (qb::IsBlank(v.front()) || qb::IsBlank(v.back()))) v = qb::TrimView(v);
+  if (!HasEntityOrHighByte(v)) return v;
+  bool entities = v.find('&') != std::string_view::npos;
+  bool high = false;
+  for (char c : v) high |= static_cast<unsigned char>(c) >= 0x80;
+  if (!entities && encoding.codePage == 0 && qb::IsValidUtf8(v)) return v;  // UTF-8 as it stands
   std::string text;
   if (!high)
     text.assign(v);
@@ -123,10 +141,11 @@ void DecodeLenexText(std::string_view raw, const TQbDeclaredEncoding& encoding, 
     text = qb::ReplaceAll(text, "&quot;", "\"");
     text = qb::ReplaceAll(text, "&apos;", "'");
     text = DecodeNumericReferences(text);
-    out = qb::Trim(text);
-    return;
+    buffer.assign(qb::TrimView(text));
+    return buffer;
   }
-  out = std::move(text);
+  buffer = std::move(text);
+  return buffer;
 }
 
 }  // namespace lnx

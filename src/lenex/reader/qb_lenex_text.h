@@ -19,6 +19,8 @@ struct TQbDeclaredEncoding {
 // quote, up to the next double quote; empty when any of these is missing.
 std::string EncodingNameOf(std::string_view instruction);
 
-void DecodeLenexText(std::string_view raw, const TQbDeclaredEncoding& encoding, std::string& out);
+// The text of raw bytes: a view into raw when nothing needs converting (the common case), else
+// into buffer.
+std::string_view DecodeLenexText(std::string_view raw, const TQbDeclaredEncoding& encoding, std::string& buffer);
 
 }  // namespace lnx

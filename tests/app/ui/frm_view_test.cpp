@@ -89,7 +89,8 @@ TEST(MainWindow, OpensARealFileIntoTheCompetitionsBox) {
     EXPECT_TRUE(view.Action("ActClose")->isEnabled());
     EXPECT_TRUE(view.Action("ActFileInfo")->isEnabled());
     EXPECT_FALSE(view.Action("ActOpenInEditor")->isEnabled());
-    EXPECT_FALSE(view.Action("actSearch")->isEnabled());  // its dialog comes later
+    EXPECT_TRUE(view.Action("actSearch")->isEnabled());
+    EXPECT_TRUE(view.Action("ActCompetitionInfo")->isEnabled());
     EXPECT_EQ(view.windowTitle().toStdString(),
               app::CaptionText(frame::ui::ApplicationTitle().toStdString(), app::FullFileName(file)));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
