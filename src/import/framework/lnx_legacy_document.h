@@ -3,6 +3,7 @@
 // a conversion. It is usable only while its error list is empty.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ namespace legacy {
 
 // The VERSION a new document's root carries.
 inline constexpr char kLegacyDocumentVersion[] = "01.03.0007";
+
+// Told the reading position (line or element count, whichever is larger) while a file is read.
+using TLnxProgress = std::function<void(int position)>;
 
 class TLenex {
  public:
@@ -44,6 +48,11 @@ class TLenex {
   // Once per document: defaults of competitions and events, empty PERSONS for every club, and
   // the duplicate EVENT, CAT and PERSON id checks (errors). A second call does nothing.
   void Prepare();
+  // Reads an old LENEX file (import/lenex1): the file name without folder is kept, the document
+  // cleared and the file's root taken (given a CONSTRUCTOR "Unknown software" when it has none).
+  // Without a root the error list says why. Answers whether there is a root.
+  bool LoadFromFile(const std::string& file, const TLnxProgress& progress = {});
+
   // The encoding named by the XML declaration; empty when it names none.
   std::string GetEncodingName() const;
 

@@ -3,6 +3,8 @@
 #include "base/qb_strings.h"
 #include "base/text_encoding.h"
 #include "import/dsv/vnt_lenex_converter_dsv45.h"
+#include "import/framework/open_converted.h"
+#include "import/lenex1/old_lenex_converter.h"
 #include "import/pce3/qb_lenex_reader_pce3.h"
 #include "import/sdif/vnt_lenex_converter_sdif.h"
 #include "import/was/vnt_lenex_converter_was_xml.h"
@@ -33,6 +35,11 @@ lnx::TQbLenexPtr ReadPce3(const std::string& file, const TReadOptions&) { return
 
 lnx::TQbLenexPtr ReadWas(const std::string& file, const TReadOptions&) { return was::OpenWas(file); }
 
+lnx::TQbLenexPtr ReadOldLenex(const std::string& file, const TReadOptions&) {
+  legacy::RegisterOldLenexConverter();
+  return legacy::OpenConverted(file, nullptr);
+}
+
 }  // namespace
 
 const std::vector<TFileFormat>& FileFormats() {
@@ -45,7 +52,7 @@ const std::vector<TFileFormat>& FileFormats() {
       {"was", {".xml"}, "", nullptr, "#QB.FilterWAS", ReadWas},
       {"dsv", {".dsv", ".dsv4", ".dsv5", ".dsv6", ".dsv7"}, "", nullptr, "#QB.FilterDSV", ReadDsv},
       // Reached only through ReadLenex.
-      {"lenex1", {}, "", nullptr, "", nullptr},
+      {"lenex1", {}, "", nullptr, "", ReadOldLenex},
   };
   return formats;
 }

@@ -1,5 +1,6 @@
 #include "import/view/lnx_tree.h"
 
+#include "import/lenex1/lnx_legacy_writer.h"
 #include "import/view/lnx_view_meet.h"
 #include "swim/qbsw_unicode.h"
 
@@ -44,6 +45,8 @@ std::string TLnxTree::GetVersionText() const {
   return document_->Root() ? document_->Root()->GetData(kVersion) : std::string();
 }
 
-bool TLnxTree::SaveToFile(const std::string&, bool) { return false; }
+bool TLnxTree::SaveToFile(const std::string& file, bool packed) {
+  return document_->Root() && !WriteLenexFile(*document_->Root(), file, packed ? kZippedLxf : kPlainLef).empty();
+}
 
 }  // namespace lnxview

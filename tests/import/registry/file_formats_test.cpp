@@ -94,9 +94,11 @@ TEST(FileFormats, OpensLenexAndRefusesWhatHasNoReaderYet) {
        TOpenOutcome::Kind::Errors},
       {"meets.xml", kTwoMeets, TOpenOutcome::Kind::Loaded},
       {"old.stf", "not even an archive", TOpenOutcome::Kind::Errors},
-      // LENEX 1.x needs the older reader, which is not there yet.
-      {"old.lef", "<LENEX><Version>01.05</Version><MEETS><MEET name=\"x\"/></MEETS></LENEX>",
-       TOpenOutcome::Kind::Unsupported},
+      // LENEX 1.x is read again by the older reader, in its own vocabulary.
+      {"old.lef", "<LENEX><VERSION>01.03.0007</VERSION><COMPETITIONS><COMPETITION><NAME>x</NAME></COMPETITION>"
+       "</COMPETITIONS></LENEX>", TOpenOutcome::Kind::Loaded},
+      {"old-meets.lef", "<LENEX><Version>01.05</Version><MEETS><MEET name=\"x\"/></MEETS></LENEX>",
+       TOpenOutcome::Kind::NoMeets},
       {"x.dsv7", "FORMAT:Wettkampfergebnisliste;7;\nVERANSTALTUNG:Cup;Bonn;25;", TOpenOutcome::Kind::Loaded},
       {"x.dsv", "no list at all", TOpenOutcome::Kind::Errors},
       {"x.cl2", "A01V3      02", TOpenOutcome::Kind::Loaded},
