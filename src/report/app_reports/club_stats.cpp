@@ -1,5 +1,6 @@
 #include "report/app_reports/club_stats.h"
 
+#include "app/browse/club_name.h"
 #include "frame/language/language_manager.h"
 #include "swim/qbsw_codes.h"
 #include "swim/qbsw_legacy_texts.h"
@@ -63,7 +64,7 @@ void TClubStats::Body() {
     for (const auto& club : *clubs) {
       NeedSpaceFramed(10);
       row_.fill({});
-      row_[0] = club->GetName();
+      row_[0] = app::ClubDisplayName(*club);
       row_[1] = club->GetCode();
       row_[2] = club->GetNation();
       int a[2], s[2], r[2];

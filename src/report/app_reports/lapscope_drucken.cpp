@@ -1,5 +1,6 @@
 #include "report/app_reports/lapscope_drucken.h"
 
+#include "app/browse/club_name.h"
 #include "app/browse/intermediate_times.h"
 #include "base/qb_strings.h"
 #include "frame/language/language_manager.h"
@@ -20,7 +21,7 @@ constexpr char kSplitsLayout[] = "L120;L75;R100;R100;L75;L75;R100;R100";
 
 std::string ClubName(const IQbLenexEntry& item) {
   auto club = item.GetClub();
-  return club ? club->GetName() : std::string();
+  return club ? app::ClubDisplayName(*club) : std::string();
 }
 
 // "heat / lane" when the entry has a lane in a known heat.
