@@ -16,17 +16,6 @@ namespace lapscope::cli {
 
 namespace {
 
-// A run without a window: nothing shows its lines and nobody aborts it.
-class TSilentStatus : public report::TReportStatus {
- public:
-  void SetLine(int, const std::string&) override {}
-  bool Aborted() override { return aborted_; }
-  void SetAborted() override { aborted_ = true; }
-
- private:
-  bool aborted_ = false;
-};
-
 enum class TOutputKind { Pdf, Html };
 
 int RunReport(TOutputKind kind, const std::vector<std::string>& args, std::ostream& err) {
@@ -74,7 +63,7 @@ int RunReport(TOutputKind kind, const std::vector<std::string>& args, std::ostre
   // leaves no partial file.
   const std::filesystem::path out(options.output);
   const std::filesystem::path partial = out.string() + ".partial";
-  TSilentStatus status;
+  report::TSilentReportStatus status;
   const bool written =
       kind == TOutputKind::Pdf ? engine.SavePdf(partial.string(), status) : engine.SaveHtml(partial.string(), status);
   std::error_code ec;

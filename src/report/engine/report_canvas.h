@@ -163,4 +163,15 @@ class TReportStatus {
   virtual void SetAborted() = 0;
 };
 
+// The status of a run that no window shows: its lines go nowhere, and only SetAborted stops it.
+class TSilentReportStatus : public TReportStatus {
+ public:
+  void SetLine(int, const std::string&) override {}
+  bool Aborted() override { return aborted_; }
+  void SetAborted() override { aborted_ = true; }
+
+ private:
+  bool aborted_ = false;
+};
+
 }  // namespace report

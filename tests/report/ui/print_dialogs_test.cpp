@@ -19,13 +19,6 @@
 
 namespace {
 
-class Status : public report::TReportStatus {
- public:
-  void SetLine(int, const std::string&) override {}
-  bool Aborted() override { return false; }
-  void SetAborted() override {}
-};
-
 void Shot(QWidget& widget, const char* name) {
   const char* dir = std::getenv("LAPSCOPE_SHOT_DIR");
   if (dir) widget.grab().save(QString(dir) + "/" + name);
@@ -75,7 +68,7 @@ TEST(PrintDialogs, PreviewPagesAndZoom) {
   report::TLapscopeDrucken writer(engine, meet);
   writer.SetSelection({meet->FindEvent(1064), nullptr, nullptr, {.splits = true}});
   report_ui::TPreviewCanvas canvas;
-  Status status;
+  report::TSilentReportStatus status;
   ASSERT_TRUE(engine.Preview(canvas, status));
   ASSERT_GE(canvas.Pages().size(), 2u);
 

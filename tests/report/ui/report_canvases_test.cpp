@@ -19,16 +19,6 @@
 
 namespace {
 
-class Status : public report::TReportStatus {
- public:
-  void SetLine(int, const std::string&) override {}
-  bool Aborted() override { return aborted_; }
-  void SetAborted() override { aborted_ = true; }
-
- private:
-  bool aborted_ = false;
-};
-
 // 100 lines: 55 fit on an A4 page at 75 characters per line, so the list takes two pages.
 void LongList(report::TVntReport& report) {
   report.OnOneExemplar = [](report::TVntReport& r) {
@@ -54,7 +44,7 @@ TEST(ReportCanvases, PreviewRecordsOnePicturePerPageWithOutlineAndShadow) {
   report::TVntReport report;
   LongList(report);
   report_ui::TPreviewCanvas preview;
-  Status status;
+  report::TSilentReportStatus status;
   ASSERT_TRUE(report.Preview(preview, status));
   ASSERT_EQ(preview.Pages().size(), 2u);
 
@@ -110,7 +100,7 @@ TEST(ReportCanvases, PrinterCanvasWritesTheListToAPdfFile) {
     report.Document().ResetDefaults(c.defaultSet);
     LongList(report);
     report_ui::TPrinterCanvas canvas(printer, "lapscope - Results");
-    Status status;
+    report::TSilentReportStatus status;
     ASSERT_TRUE(report.Print(canvas, status)) << c.name;
 
     const std::string info = CommandOutput("pdfinfo '" + file + "'");
@@ -136,7 +126,7 @@ TEST(ReportCanvases, PrintAbortedDuringTheBodyLeavesNoFile) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(file));
   report::TVntReport report;
-  Status status;
+  report::TSilentReportStatus status;
   report.OnOneExemplar = [&status](report::TVntReport& r) {
     for (int i = 0; i < 100; ++i) r.PrintLine({"line " + std::to_string(i)}, 0);
     status.SetAborted();
