@@ -25,5 +25,7 @@ int RunDownload(const std::vector<std::string>& args, std::ostream& out, std::os
 // Write the file named by -o; nothing goes to standard output.
 int RunPdf(const std::vector<std::string>& args, std::ostream& err);
 int RunHtml(const std::vector<std::string>& args, std::ostream& err);
+// convert FILE -o OUT: the meet document written as LENEX 3 (cli_convert.cpp).
+int RunConvert(const std::vector<std::string>& args, std::ostream& err);
 
 }  // namespace lapscope::cli

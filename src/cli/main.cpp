@@ -47,6 +47,10 @@ const char kUsageText[] =
     "              does; --splits and --valid-only as for list.\n"
     "  html FILE (--event ID [--agegroup ID] | --athlete ID | --club-stats) -o OUT\n"
     "              Writes the same report to the HTML file OUT (UTF-8).\n"
+    "  convert FILE -o OUT\n"
+    "              Writes the meets of the file (only meet N with --meet N) as LENEX 3 to OUT:\n"
+    "              plain XML for OUT.lef or OUT.xml, a ZIP archive for any other name (OUT.lxf).\n"
+    "              OUT must not be FILE.\n"
     "  servers     Prints the result servers of the application information, one per line: id,\n"
     "              tab, name. The address of the information is \"Special\" \"AppInfoURL\" of\n"
     "              lapscope.ini (in $LAPSCOPE_CONFIG_DIR when set).\n"
@@ -59,8 +63,8 @@ const char kUsageText[] =
     "              prints its path as the last line.\n"
     "  --help      Shows this text.\n"
     "\n"
-    "Options of info, events, participants, list, athlete, search, check, pdf and html (--lang also\n"
-    "of servers, meets, download):\n"
+    "Options of info, events, participants, list, athlete, search, check, pdf, html and convert (--lang\n"
+    "also of servers, meets, download):\n"
     "  --lang CODE  Language of the texts, a language file lapscope.xCODE (default us).\n"
     "  --meet N     The meet of the file, counting from 0 (default 0; info shows all).\n"
     "  --encoding NAME\n"
@@ -73,7 +77,8 @@ const char kUsageText[] =
     "             3 file type not supported, 4 no meet in the file (or no meet N),\n"
     "             5 the meet has no event, age group or athlete with that id,\n"
     "             7 check found errors.\n"
-    "pdf and html exit 1 when OUT cannot be written (and leave no partial file).\n";
+    "pdf, html and convert exit 1 when OUT cannot be written (and leave no partial file);\n"
+    "convert exits 2 when OUT is FILE.\n";
 
 }  // namespace
 
@@ -102,6 +107,7 @@ int main(int argc, char** argv) {
   if (command == "download") return RunDownload(args, std::cout, std::cerr);
   if (command == "pdf") return RunPdf(args, std::cerr);
   if (command == "html") return RunHtml(args, std::cerr);
+  if (command == "convert") return RunConvert(args, std::cerr);
   std::cerr << "lapscope-cli: unknown command: " << command << "\n\n" << kUsageText;
   return ExitStatus::kUsage;
 }

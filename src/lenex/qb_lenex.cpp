@@ -1,10 +1,8 @@
 #include "lenex/qb_lenex.h"
 
-#include <filesystem>
-
 #include "base/qb_strings.h"
 #include "base/temp_files.h"
-#include "lenex/container/container_kinds.h"
+#include "lenex/container/save_document.h"
 #include "lenex/container/zip_writer.h"
 #include "lenex/entities/lnx_collection.h"
 #include "lenex/entities/lnx_document_index.h"
@@ -94,26 +92,7 @@ std::string TQbLenex::DocumentText() {
 }
 
 bool TQbLenex::SaveToFile(const std::string& file, bool packed) {
-  std::string text = DocumentText();
-  std::string ext = qb::ExtractFileExtLower(file);
-  std::string folder = std::filesystem::path(file).parent_path().string();
-  if (folder.empty()) folder = ".";
-  // Written beside the target first, then moved over it, so a failed save leaves the old file.
-  qb::TTempFile temp(qb::MakeUniqueTempFileIn(folder, ".lapscope-save-", ext));
-  if (temp.Empty()) return false;
-  bool ok;
-  if (!packed && IsPlainLenexFile(file)) {
-    ok = qb::WriteWholeFile(temp.Path(), text);
-  } else {
-    std::string entry = std::filesystem::path(file).stem().string() + ".lef";
-    ok = WriteZipWithOneEntry(temp.Path(), entry, text, nullptr);
-  }
-  if (!ok) return false;
-  std::error_code ec;
-  std::filesystem::rename(temp.Path(), file, ec);
-  if (ec) return false;
-  temp.Release();
-  return true;
+  return SaveDocumentText(file, DocumentText(), packed);
 }
 
 std::string TQbLenex::SaveAsText(bool packed) {

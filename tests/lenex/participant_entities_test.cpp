@@ -119,16 +119,14 @@ TEST(EntryJoin, ResultFindsOrGainsItsEntryAndHeat) {
   EXPECT_EQ(r2->GetSwimTimeText(), "");
   EXPECT_EQ(r3->GetSwimTime(), 3590500);
 
-  // No entry for event 3: one is appended in memory and kept; no heat, no lane, no entry time.
+  // No entry for event 3: an empty one is read and never added, so reading a result changes no
+  // list of entries; no heat, no lane, no entry time.
   EXPECT_EQ(athlete->GetEntries(0, 0)->GetCount(), 2);
   EXPECT_EQ(r3->GetHeat()->GetNumber(), -1);
   EXPECT_EQ(r3->GetLane(), 0);
   EXPECT_EQ(r3->GetEntryTimeText(), "NT");
-  auto entries = athlete->GetEntries(0, 0);
-  ASSERT_EQ(entries->GetCount(), 3);
-  EXPECT_EQ(entries->GetItem(2)->GetEvent()->GetId(), 3);
-  r3->GetHeat();
-  EXPECT_EQ(athlete->GetEntries(0, 0)->GetCount(), 3);  // no second one
+  EXPECT_EQ(r3->GetMeetInfo()->GetQualificationTime(), 2147483647);
+  EXPECT_EQ(athlete->GetEntries(0, 0)->GetCount(), 2);
 
   // A result that names its own heat and lane (results files without entries) shows them.
   EXPECT_EQ(r4->GetHeat()->GetNumber(), 5);

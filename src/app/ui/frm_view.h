@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,12 @@ class TfrmView : public QMainWindow {
   bool FindDialog1Find();
   void FindDialog1Close();
   void ActCompetitionInfoExecute();
+  // Writes the open document as LENEX 3 under a name the user chooses (frm_view_save.cpp).
+  void ActSaveLenex3Execute();
+  // Asks for the name to save under (title, suggested name, filter); the save dialog unless
+  // replaced (tests). Empty: cancelled.
+  using TAskSaveName = std::function<QString(const QString&, const QString&, const QString&)>;
+  void SetAskSaveName(TAskSaveName ask) { askSaveName_ = std::move(ask); }
   TVntFindDialog* FindDialog() const { return findDialog_; }
 
   // The events page (frm_view_events.cpp) and the participants page (frm_view_clubs.cpp): their
@@ -181,6 +188,7 @@ class TfrmView : public QMainWindow {
 
   lnx::TQbLenexPtr document_;
   std::string sourceFile_;
+  TAskSaveName askSaveName_;
   frame::settings::TMainLayout layout_;
   QString lastOpenedFolder_;
   app::TFlagMap flagMap_;

@@ -1,12 +1,11 @@
 // TfrmView: the action list, the menus and the tool bar.
-#include <array>
-
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QToolBar>
+#include <array>
 
 #include "app/ui/frm_settings.h"
 #include "app/ui/frm_view.h"
@@ -31,6 +30,7 @@ void TfrmView::CreateActions() {
   a.Add("ActLoadFile", QString::fromUtf8("Öffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O));
   a.Add("ActDownload", "Download...", QKeySequence(Qt::CTRL | Qt::Key_D));
   a.Add("ActClose", "Schliessen...", none, 1);
+  a.Add("ActSaveLenex3", "Als LENEX 3 speichern...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), 1);
   a.Add("ActCompetitionInfo", "Angaben zu Veranstaltung");
   a.Add("ActFileInfo", "Eigenschaften", QKeySequence(Qt::CTRL | Qt::Key_I), 1);
   a.Add("ActPrint", "Drucken...", QKeySequence(Qt::CTRL | Qt::Key_P), 2);
@@ -57,6 +57,7 @@ void TfrmView::CreateActions() {
   Action("ActLoadFile")->setIcon(QIcon::fromTheme("document-open", s->standardIcon(QStyle::SP_DialogOpenButton)));
   Action("ActDownload")->setIcon(QIcon::fromTheme("go-down", s->standardIcon(QStyle::SP_ArrowDown)));
   Action("ActClose")->setIcon(QIcon::fromTheme("document-close", s->standardIcon(QStyle::SP_DialogCloseButton)));
+  Action("ActSaveLenex3")->setIcon(QIcon::fromTheme("document-save-as", s->standardIcon(QStyle::SP_DialogSaveButton)));
   Action("ActCompetitionInfo")
       ->setIcon(QIcon::fromTheme("help-about", s->standardIcon(QStyle::SP_MessageBoxInformation)));
   Action("ActFileInfo")
@@ -71,6 +72,7 @@ void TfrmView::CreateActions() {
   connect(Action("ActLoadFile"), &QAction::triggered, this, &TfrmView::ActLoadFileExecute);
   connect(Action("ActDownload"), &QAction::triggered, this, &TfrmView::ActDownloadExecute);
   connect(Action("ActClose"), &QAction::triggered, this, &TfrmView::CloseDocument);
+  connect(Action("ActSaveLenex3"), &QAction::triggered, this, &TfrmView::ActSaveLenex3Execute);
   connect(Action("ActFileInfo"), &QAction::triggered, this, &TfrmView::ActFileInfoExecute);
   connect(Action("ActSelectLanguage"), &QAction::triggered, this, &TfrmView::ActSelectLanguageExecute);
   connect(Action("ActSettings"), &QAction::triggered, this, [this] { TfrmSettings(this).exec(); });
@@ -94,7 +96,8 @@ void TfrmView::CreateMenusAndToolBar() {
     return m;
   };
   mnuFile_ = menu("mnuFile", "&Datei");
-  for (const char* name : {"ActLoadFile", "ActDownload", "ActClose", "ActCompetitionInfo", "ActFileInfo"})
+  for (const char* name :
+       {"ActLoadFile", "ActDownload", "ActClose", "ActSaveLenex3", "ActCompetitionInfo", "ActFileInfo"})
     mnuFile_->addAction(Action(name));
   mnuFile_->addSeparator();
   for (const char* name : {"ActPrint", "ActOpenInEditor", "ActSelectLanguage", "ActSettings", "ActRegisterExt"})

@@ -119,11 +119,11 @@ TLnxAbstractObject& TLnxResult::EntryNode() const {
     TLnxAbstractObject* owner = Owner();
     if (!owner) return Object();  // a result outside any person or relay reads its own data
     std::string eid = Data(kEid);
-    auto& entries = static_cast<legacy::TLnxCollection&>(owner->GetOrCreateObject(kEntries));
     for (TLnxAbstractObject* e : MembersOf(owner, kEntries))
       if (e->GetData(kEid) == eid) return *(entry_ = e);
-    entry_ = &entries.NewObject();
-    entry_->SetData(kEid, eid);
+    ownEntry_ = std::make_unique<legacy::TLnxObject>(kEntry);
+    ownEntry_->SetData(kEid, eid);
+    entry_ = ownEntry_.get();
   }
   return *entry_;
 }

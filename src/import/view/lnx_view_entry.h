@@ -70,6 +70,9 @@ class TLnxResult final : public TLnxEntryOf<lnx::IQbLenexResult> {
 
  private:
   mutable TLnxAbstractObject* entry_ = nullptr;
+  // The empty entry read for a result whose swimmer has no entry in its event; never added to
+  // the tree, so reading a result does not change the event's entries.
+  mutable std::unique_ptr<legacy::TLnxObject> ownEntry_;
 };
 
 class TLnxSplit final : public TLnxManagedObject, public lnx::IQbLenexSplit {

@@ -146,9 +146,14 @@ template class TLnxEntryOf<IQbLenexResult>;
 TQbXmlElementPtr TLnxResult::EntryElement() const {
   if (!entry_) {
     TQbXmlElementPtr owner = Up(2);
-    if (!owner) return entry_ = NewXmlElement("ENTRY");  // a result outside any athlete or relay
-    std::string eventId = Attr("eventid");
-    entry_ = owner->GetOrCreateChild("ENTRIES")->GetOrCreateChildWith("ENTRY", "eventid", eventId);
+    static const TQbAtom kEntries = AtomOf("ENTRIES"), kEntry = AtomOf("ENTRY"), kEventId = AtomOf("eventid");
+    std::string_view eventId = Element().AttributeView(kEventId);
+    if (const IQbXmlElement* entries = owner ? owner->FindChild(kEntries) : nullptr)
+      for (const auto& e : entries->Children())
+        if (e->NameIs(kEntry) && e->AttributeView(kEventId) == eventId) return entry_ = e;
+    // No entry of the swimmer in this event (or a result outside any athlete or relay): an empty
+    // entry that is not added to the tree, so reading a result does not change the event's entries.
+    entry_ = NewXmlElement("ENTRY");
   }
   return entry_;
 }

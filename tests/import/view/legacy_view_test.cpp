@@ -136,7 +136,7 @@ TEST_F(LegacyView, ResultsEntriesSplitsAndPositions) {
   EXPECT_EQ(athlete->GetBirthdate(), qb::EncodeDate(1996, 1, 1));
   EXPECT_EQ(meet->FindAthlete(2)->GetFirstName(), "?");
   EXPECT_EQ(meet->FindAthlete(2)->GetLastName(), "Meyer");
-  EXPECT_EQ(meet->FindEvent(5)->GetEntries(0, nullptr)->GetCount(), 2);  // the made one too
+  EXPECT_EQ(meet->FindEvent(5)->GetEntries(0, nullptr)->GetCount(), 1);  // reading a result adds no entry
   EXPECT_EQ(athlete->GetEntries(0, 0)->GetItem(0)->GetEntryTimeText(), "1:05.00");
 }
 

@@ -1,0 +1,87 @@
+// The ids a LENEX 3 file is written with. Source documents may carry ids of 0, repeated ids or
+// none at all (converted formats); the written file needs unique ids above 0 and references
+// that point at them.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "lenex/model/qb_lenex_entry_intf.h"
+#include "lenex/model/qb_lenex_heat_intf.h"
+#include "lenex/model/qb_xml_element_intf.h"
+
+namespace app {
+class TRelayPlaces;
+}
+
+namespace app::lenex3 {
+
+// Ids of one kind of item, given in document order: a source id above 0 stays with the first
+// item that carries it; every other item gets a fresh id above the largest source id.
+class TIdPlan {
+ public:
+  void Add(int sourceId) { source_.push_back(sourceId); }
+  // Fixes the ids of the items added so far.
+  void Finish();
+  int IdAt(size_t index) const { return index < ids_.size() ? ids_[index] : 0; }
+  // The written id of the first item with this source id; 0 when no item has it.
+  int Map(int sourceId) const;
+  // A fresh id for an item the source did not have.
+  int Fresh() { return ++top_; }
+
+ private:
+  std::vector<int> source_, ids_;
+  std::unordered_map<int, int> first_;
+  int top_ = 0;
+};
+
+// The heats of a meet's events: the events' own heats, and a heat for every heat number an
+// entry or result names without a heat element (converted formats know heats by number only).
+class THeatTable {
+ public:
+  struct TRow {
+    int sourceId = 0;
+    int number = 0;
+    int id = 0;
+    std::shared_ptr<const lnx::IQbLenexHeat> heat;  // none for a heat known by number only
+  };
+  // The event's own heats, before Finish.
+  void AddSourceHeat(int eventId, std::shared_ptr<const lnx::IQbLenexHeat> heat);
+  void Finish();
+  // The written id of the heat an entry or result names; 0 for no heat.
+  int IdFor(int eventId, const lnx::IQbLenexHeat* heat);
+  const std::vector<TRow>& Of(int eventId) const;
+
+ private:
+  std::map<int, std::vector<TRow>> rows_;  // by written event id
+  TIdPlan ids_;
+  int sourceCount_ = 0;
+};
+
+// Result ids, and the written id of a result that an age group's rankings name. The model gives
+// results no identity, so a result is known by its event, its swimmer (athlete id, or the relay's
+// place in the document), its source id, time, status and lane.
+class TResultIds {
+ public:
+  explicit TResultIds(const TRelayPlaces& relays) : relays_(relays) {}
+  // A written RESULT element, in document order.
+  void Add(const lnx::IQbLenexResult& result, lnx::TQbXmlElementPtr element);
+  // Sets "resultid" on every added element.
+  void Finish();
+  // The written id of the result; 0 when it was not written.
+  int Find(const lnx::IQbLenexResult& result) const;
+
+ private:
+  std::string Key(const lnx::IQbLenexResult& result) const;
+
+  const TRelayPlaces& relays_;
+  TIdPlan plan_;
+  std::vector<std::pair<std::string, lnx::TQbXmlElementPtr>> added_;
+  std::unordered_map<std::string, int> ids_;
+};
+
+}  // namespace app::lenex3

@@ -1,0 +1,53 @@
+// The parts of a LENEX 3 document as the writer builds them, and what they share while one meet
+// is written: its ids, heats and relay places.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/browse/relay_places.h"
+#include "app/export/lenex3_ids.h"
+#include "lenex/model/qb_lenex_meet_intf.h"
+#include "lenex/model/qb_xml_element_intf.h"
+#include "swim/qbsw_codes.h"
+
+namespace app::lenex3 {
+
+// Collections in the order of the document (any sort order the model does not know).
+inline constexpr int kDocumentOrder = -1;
+
+struct TMeetWriting {
+  explicit TMeetWriting(const lnx::IQbLenexMeet& m) : meet(m), relays(m), results(relays) {}
+  const lnx::IQbLenexMeet& meet;
+  TIdPlan events, athletes;
+  THeatTable heats;
+  TRelayPlaces relays;
+  TResultIds results;
+  std::vector<std::shared_ptr<const lnx::IQbLenexSession>> sessions;
+  std::vector<std::vector<std::shared_ptr<const lnx::IQbLenexEvent>>> sessionEvents;  // per session
+};
+
+// Steps, in this order: event ids and heats, athlete ids, the clubs (which give the result ids),
+// then the sessions (whose rankings name the results).
+void PlanEvents(TMeetWriting& writing);
+void PlanAthletes(TMeetWriting& writing);
+lnx::TQbXmlElementPtr BuildClubs(TMeetWriting& writing);
+lnx::TQbXmlElementPtr BuildSessions(TMeetWriting& writing);
+// The MEET element with its attributes and the meet-wide children before the sessions.
+lnx::TQbXmlElementPtr BuildMeetElement(const lnx::IQbLenexMeet& meet);
+
+// ---- element helpers shared by the parts
+// The exchange code of a value; nothing for a value without one.
+void SetCode(lnx::IQbXmlElement& element, std::string_view name, qbsw::TQbSwCodeList list, int code);
+// The value, unless it is what a reader derives anyway from the value it is the plain-letter form
+// of ("name.en" of "name").
+void SetUnlessPlain(lnx::IQbXmlElement& element, std::string_view name, const std::string& value,
+                    const std::string& base);
+// Adds the child when it holds anything.
+void AttachIfAny(lnx::IQbXmlElement& parent, const lnx::TQbXmlElementPtr& child);
+// CONTACT of a contact; none when every field is empty.
+lnx::TQbXmlElementPtr BuildContact(const lnx::IQbLenexContact* contact);
+
+}  // namespace app::lenex3

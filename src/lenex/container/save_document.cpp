@@ -1,0 +1,34 @@
+#include "lenex/container/save_document.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "base/qb_strings.h"
+#include "base/temp_files.h"
+#include "lenex/container/container_kinds.h"
+#include "lenex/container/zip_writer.h"
+
+namespace lnx {
+
+bool SaveDocumentText(const std::string& file, std::string_view text, bool packed) {
+  const std::string ext = qb::ExtractFileExtLower(file);
+  std::string folder = std::filesystem::path(file).parent_path().string();
+  if (folder.empty()) folder = ".";
+  qb::TTempFile temp(qb::MakeUniqueTempFileIn(folder, ".lapscope-save-", ext));
+  if (temp.Empty()) return false;
+  bool ok;
+  if (!packed && IsPlainLenexFile(file)) {
+    ok = qb::WriteWholeFile(temp.Path(), text);
+  } else {
+    std::string entry = std::filesystem::path(file).stem().string() + ".lef";
+    ok = WriteZipWithOneEntry(temp.Path(), entry, text, nullptr);
+  }
+  if (!ok) return false;
+  std::error_code ec;
+  std::filesystem::rename(temp.Path(), file, ec);
+  if (ec) return false;
+  temp.Release();
+  return true;
+}
+
+}  // namespace lnx
