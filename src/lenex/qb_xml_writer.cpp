@@ -12,12 +12,23 @@ std::string EscapeXmlValue(std::string_view value) {
   out.reserve(v.size());
   for (char c : v) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -30,6 +41,15 @@ void WriteXmlDeclaration(ITextWriter& writer, bool lineBreaks) {
 }
 
 namespace {
+// The value as EscapeXmlValue gives it, written without a copy when nothing is to be escaped.
+void WriteEscaped(ITextWriter& w, std::string_view value) {
+  std::string_view v = qb::TrimView(value);
+  if (v.find_first_of("&<>\"'") == std::string_view::npos)
+    w.Write(v);
+  else
+    w.Write(EscapeXmlValue(v));
+}
+
 void WriteElementAt(const IQbXmlElement& e, int level, ITextWriter& w, bool lineBreaks) {
   const std::string indent = lineBreaks ? std::string(static_cast<size_t>(level), ' ') : std::string();
   const char* eol = lineBreaks ? "\r\n" : "";
@@ -44,7 +64,7 @@ void WriteElementAt(const IQbXmlElement& e, int level, ITextWriter& w, bool line
     w.Write(" ");
     w.Write(AtomName(a));
     w.Write("=\"");
-    w.Write(EscapeXmlValue(value));
+    WriteEscaped(w, value);
     w.Write("\"");
   }
   std::string_view text = e.AttributeView(kTextAtom);
@@ -58,7 +78,7 @@ void WriteElementAt(const IQbXmlElement& e, int level, ITextWriter& w, bool line
   for (const auto& c : e.Children()) WriteElementAt(*c, level + 1, w, lineBreaks);
   if (!text.empty()) {
     w.Write(indent);
-    w.Write(EscapeXmlValue(text));
+    WriteEscaped(w, text);
     w.Write(eol);
   }
   w.Write(indent);

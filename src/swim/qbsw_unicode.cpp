@@ -6,6 +6,7 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -48,14 +49,17 @@ bool StartsWithAnyCase(std::string_view text, std::string_view prefix) {
 }
 
 std::string PlainLetters(std::string_view text) {
+  // Plain ASCII is left as it is by every step; most names are, and the transform is costly.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(text);
   static std::mutex guard;
   static std::unique_ptr<icu::Transliterator> plain;
   icu::UnicodeString u = FromUtf8(text);
   std::lock_guard<std::mutex> lock(guard);
   if (!plain) {
     UErrorCode status = U_ZERO_ERROR;
-    plain.reset(icu::Transliterator::createInstance("NFD; [:Nonspacing Mark:] Remove; NFC; Latin-ASCII",
-                                                    UTRANS_FORWARD, status));
+    plain.reset(icu::Transliterator::createInstance("NFD; [:Nonspacing Mark:] Remove; NFC; Latin-ASCII", UTRANS_FORWARD,
+                                                    status));
     if (U_FAILURE(status)) plain.reset();
     if (!plain) return std::string(text);
   }

@@ -103,7 +103,7 @@ TQbXmlElementPtr BuildResults(const lnx::IQbLenexResults* results, bool relay, T
     if (result->GetPlace() >= 1 && result->GetPlace() < lnx::kNoPlace) r->SetAsInteger("place", result->GetPlace());
     AttachIfAny(*r, BuildSplits(result->GetSplits().get()));
     if (relay) AttachIfAny(*r, BuildPositions(*result, status, writing.athletes));
-    writing.results.Add(*result, r);
+    writing.results.Add(result, r);
     e->AddChild(r);
   }
   return e;
@@ -116,8 +116,8 @@ TQbXmlElementPtr BuildAthlete(const lnx::IQbLenexAthlete& athlete, int id, TMeet
   e->SetAttribute("firstname", athlete.GetFirstName());
   e->SetAttribute("middlename", athlete.GetMiddleName());
   e->SetAttribute("nameprefix", athlete.GetNamePrefix());
-  SetUnlessPlain(*e, "lastname.en", athlete.GetLastNameEn(), athlete.GetLastName());
-  SetUnlessPlain(*e, "firstname.en", athlete.GetFirstNameEn(), athlete.GetFirstName());
+  SetUnlessSame(*e, "lastname.en", athlete.GetLastNameEn(), athlete.GetLastName());
+  SetUnlessSame(*e, "firstname.en", athlete.GetFirstNameEn(), athlete.GetFirstName());
   SetCode(*e, "gender", TQbSwCodeList::Gender, athlete.GetGender());
   e->SetAsDate("birthdate", athlete.GetBirthdate());
   e->SetAttribute("license", athlete.GetLicense());
@@ -151,10 +151,10 @@ TQbXmlElementPtr BuildRelay(const lnx::IQbLenexRelay& relay, TMeetWriting& writi
 TQbXmlElementPtr BuildClub(const lnx::IQbLenexClub& club, size_t& athleteIndex, TMeetWriting& writing) {
   auto e = NewXmlElement("CLUB");
   e->SetAttribute("name", club.GetName());
-  SetUnlessPlain(*e, "name.en", club.GetNameEn(), club.GetName());
+  SetUnlessSame(*e, "name.en", club.GetNameEn(), club.GetName());
   const std::string shortName = club.GetShortName();
   if (shortName != club.GetName()) e->SetAttribute("shortname", shortName);
-  SetUnlessPlain(*e, "shortname.en", club.GetShortNameEn(), shortName);
+  SetUnlessSame(*e, "shortname.en", club.GetShortNameEn(), shortName);
   e->SetAttribute("code", club.GetCode());
   e->SetAttribute("nation", club.GetNation());
   e->SetAttribute("region", club.GetRegion());

@@ -1,5 +1,4 @@
 #include "app/export/lenex3_parts.h"
-#include "swim/qbsw_unicode.h"
 
 namespace app::lenex3 {
 
@@ -8,9 +7,9 @@ void SetCode(lnx::IQbXmlElement& element, std::string_view name, qbsw::TQbSwCode
   if (!text.empty()) element.SetAttribute(name, text);
 }
 
-void SetUnlessPlain(lnx::IQbXmlElement& element, std::string_view name, const std::string& value,
-                    const std::string& base) {
-  if (!value.empty() && value != qbsw::PlainLetters(base)) element.SetAttribute(name, value);
+void SetUnlessSame(lnx::IQbXmlElement& element, std::string_view name, const std::string& value,
+                   const std::string& base) {
+  if (value != base) element.SetAttribute(name, value);
 }
 
 void AttachIfAny(lnx::IQbXmlElement& parent, const lnx::TQbXmlElementPtr& child) {

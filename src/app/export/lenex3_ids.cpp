@@ -1,7 +1,8 @@
 #include "app/export/lenex3_ids.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <limits>
+#include <numeric>
 
 #include "app/browse/relay_places.h"
 #include "lenex/model/qb_lenex_event_intf.h"
@@ -9,20 +10,27 @@
 namespace app::lenex3 {
 
 void TIdPlan::Finish() {
-  for (size_t i = ids_.size(); i < source_.size(); ++i) top_ = std::max(top_, source_[i]);
-  std::unordered_set<int> taken;
-  for (int id : ids_) taken.insert(id);
-  for (size_t i = ids_.size(); i < source_.size(); ++i) {
-    const int source = source_[i];
-    const int id = source > 0 && taken.insert(source).second ? source : Fresh();
-    ids_.push_back(id);
-    first_.try_emplace(source, id);
+  // Sorted (stably) by source id, the first of each run of equal ids is the document's first.
+  std::vector<size_t> order(source_.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return source_[a] < source_[b]; });
+  ids_.assign(source_.size(), 0);
+  for (int id : source_) top_ = std::max(top_, id);
+  for (size_t k = 0; k < order.size(); ++k) {
+    const int source = source_[order[k]];
+    const bool first = k == 0 || source_[order[k - 1]] != source;
+    if (first && source > 0) ids_[order[k]] = source;
   }
+  for (int& id : ids_)
+    if (id == 0) id = Fresh();
+  for (size_t k = 0; k < order.size(); ++k)
+    if (k == 0 || source_[order[k - 1]] != source_[order[k]]) first_.emplace_back(source_[order[k]], ids_[order[k]]);
 }
 
 int TIdPlan::Map(int sourceId) const {
-  auto found = first_.find(sourceId);
-  return found == first_.end() ? 0 : found->second;
+  auto found =
+      std::lower_bound(first_.begin(), first_.end(), std::make_pair(sourceId, std::numeric_limits<int>::min()));
+  return found != first_.end() && found->first == sourceId ? found->second : 0;
 }
 
 void THeatTable::AddSourceHeat(int eventId, std::shared_ptr<const lnx::IQbLenexHeat> heat) {
@@ -71,25 +79,44 @@ std::string TResultIds::Key(const lnx::IQbLenexResult& result) const {
   return key;
 }
 
-void TResultIds::Add(const lnx::IQbLenexResult& result, lnx::TQbXmlElementPtr element) {
-  plan_.Add(result.GetId());
-  added_.emplace_back(Key(result), std::move(element));
+void TResultIds::Add(std::shared_ptr<const lnx::IQbLenexResult> result, lnx::TQbXmlElementPtr element) {
+  plan_.Add(result->GetId());
+  written_.push_back({std::move(result), std::move(element), 0});
 }
 
 void TResultIds::Finish() {
   plan_.Finish();
-  ids_.reserve(added_.size());
-  for (size_t i = 0; i < added_.size(); ++i) {
-    const int id = plan_.IdAt(i);
-    added_[i].second->SetAsInteger("resultid", id);
-    ids_.try_emplace(added_[i].first, id);  // the first of results that cannot be told apart
+  bySourceId_.reserve(written_.size());
+  for (size_t i = 0; i < written_.size(); ++i) {
+    TWritten& w = written_[i];
+    w.id = plan_.IdAt(i);
+    w.element->SetAsInteger("resultid", w.id);
+    w.element.reset();
+    bySourceId_.emplace_back(w.result->GetId(), i);
   }
-  added_.clear();
+  std::sort(bySourceId_.begin(), bySourceId_.end());
+  // Results known by their own source id need no key.
+  for (size_t k = 0; k < bySourceId_.size(); ++k) {
+    const int id = bySourceId_[k].first;
+    const bool shared =
+        (k > 0 && bySourceId_[k - 1].first == id) || (k + 1 < bySourceId_.size() && bySourceId_[k + 1].first == id);
+    if (!shared) written_[bySourceId_[k].second].result.reset();
+  }
 }
 
 int TResultIds::Find(const lnx::IQbLenexResult& result) const {
-  auto found = ids_.find(Key(result));
-  return found == ids_.end() ? 0 : found->second;
+  const int sourceId = result.GetId();
+  auto [from, to] = std::equal_range(bySourceId_.begin(), bySourceId_.end(), std::make_pair(sourceId, size_t{0}),
+                                     [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (from == to) return 0;
+  if (to - from == 1) return written_[from->second].id;
+  if (!keysMade_) {
+    keysMade_ = true;
+    for (const TWritten& w : written_)  // the first of results that cannot be told apart
+      if (w.result) byKey_.try_emplace(Key(*w.result), w.id);
+  }
+  auto keyed = byKey_.find(Key(result));
+  return keyed == byKey_.end() ? 0 : keyed->second;
 }
 
 }  // namespace app::lenex3

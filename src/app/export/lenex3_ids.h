@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "lenex/model/qb_lenex_entry_intf.h"
@@ -25,7 +26,7 @@ namespace app::lenex3 {
 class TIdPlan {
  public:
   void Add(int sourceId) { source_.push_back(sourceId); }
-  // Fixes the ids of the items added so far.
+  // Fixes the ids of the items added (once, after the last Add).
   void Finish();
   int IdAt(size_t index) const { return index < ids_.size() ? ids_[index] : 0; }
   // The written id of the first item with this source id; 0 when no item has it.
@@ -35,7 +36,7 @@ class TIdPlan {
 
  private:
   std::vector<int> source_, ids_;
-  std::unordered_map<int, int> first_;
+  std::vector<std::pair<int, int>> first_;  // source id -> id of its first item, by source id
   int top_ = 0;
 };
 
@@ -63,25 +64,34 @@ class THeatTable {
 };
 
 // Result ids, and the written id of a result that an age group's rankings name. The model gives
-// results no identity, so a result is known by its event, its swimmer (athlete id, or the relay's
-// place in the document), its source id, time, status and lane.
+// results no identity: a result is known by its source id when one written result carries it;
+// results that share a source id (converted formats have none) are told apart by their event,
+// swimmer (athlete id, or the relay's place in the document), time, status and lane.
 class TResultIds {
  public:
   explicit TResultIds(const TRelayPlaces& relays) : relays_(relays) {}
   // A written RESULT element, in document order.
-  void Add(const lnx::IQbLenexResult& result, lnx::TQbXmlElementPtr element);
+  void Add(std::shared_ptr<const lnx::IQbLenexResult> result, lnx::TQbXmlElementPtr element);
   // Sets "resultid" on every added element.
   void Finish();
   // The written id of the result; 0 when it was not written.
   int Find(const lnx::IQbLenexResult& result) const;
 
  private:
+  struct TWritten {
+    std::shared_ptr<const lnx::IQbLenexResult> result;
+    lnx::TQbXmlElementPtr element;
+    int id = 0;
+  };
   std::string Key(const lnx::IQbLenexResult& result) const;
 
   const TRelayPlaces& relays_;
   TIdPlan plan_;
-  std::vector<std::pair<std::string, lnx::TQbXmlElementPtr>> added_;
-  std::unordered_map<std::string, int> ids_;
+  std::vector<TWritten> written_;
+  std::vector<std::pair<int, size_t>> bySourceId_;  // source id -> place in written_, sorted
+  // Keys of the results that share a source id, made when first asked.
+  mutable std::unordered_map<std::string, int> byKey_;
+  mutable bool keysMade_ = false;
 };
 
 }  // namespace app::lenex3

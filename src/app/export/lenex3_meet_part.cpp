@@ -156,9 +156,9 @@ TQbXmlElementPtr BuildSession(const lnx::IQbLenexSession& session) {
 TQbXmlElementPtr BuildMeetElement(const lnx::IQbLenexMeet& meet) {
   auto e = NewXmlElement("MEET");
   e->SetAttribute("name", meet.GetName());
-  SetUnlessPlain(*e, "name.en", meet.GetNameEn(), meet.GetName());
+  SetUnlessSame(*e, "name.en", meet.GetNameEn(), meet.GetName());
   e->SetAttribute("city", meet.GetCity());
-  SetUnlessPlain(*e, "city.en", meet.GetCityEn(), meet.GetCity());
+  SetUnlessSame(*e, "city.en", meet.GetCityEn(), meet.GetCity());
   e->SetAttribute("nation", meet.GetNation());
   SetCode(*e, "course", TQbSwCodeList::Course, meet.GetCourse());
   e->SetAttribute("number", meet.GetNumber());

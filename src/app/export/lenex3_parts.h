@@ -41,10 +41,11 @@ lnx::TQbXmlElementPtr BuildMeetElement(const lnx::IQbLenexMeet& meet);
 // ---- element helpers shared by the parts
 // The exchange code of a value; nothing for a value without one.
 void SetCode(lnx::IQbXmlElement& element, std::string_view name, qbsw::TQbSwCodeList list, int code);
-// The value, unless it is what a reader derives anyway from the value it is the plain-letter form
-// of ("name.en" of "name").
-void SetUnlessPlain(lnx::IQbXmlElement& element, std::string_view name, const std::string& value,
-                    const std::string& base);
+// The value, unless it equals the value it is the English form of ("name.en" of "name"): a
+// reader takes the base then. An English form the model derived (the name in plain letters) is
+// written as it is shown.
+void SetUnlessSame(lnx::IQbXmlElement& element, std::string_view name, const std::string& value,
+                   const std::string& base);
 // Adds the child when it holds anything.
 void AttachIfAny(lnx::IQbXmlElement& parent, const lnx::TQbXmlElementPtr& child);
 // CONTACT of a contact; none when every field is empty.
