@@ -84,13 +84,17 @@ std::string FirstDifferences(const std::string& a, const std::string& b) {
 }
 
 // Texts equal for LENEX sources; for converted ones the lists' rows.
-void ExpectSameWalks(const std::string& file, const std::string& output, bool lenex) {
+// Answers false for a file the viewer does not show (nothing to compare).
+bool ExpectSameWalks(const std::string& file, const std::string& output, bool lenex) {
   SCOPED_TRACE(file);
   imp::TOpenOutcome source = imp::OpenResultDocument(file);
-  if (source.kind != imp::TOpenOutcome::Kind::Loaded) return;  // files the viewer does not show
-  ASSERT_EQ(app::WriteLenex3(*source.document, file, output, 0), app::TLenex3Outcome::Written);
+  if (source.kind != imp::TOpenOutcome::Kind::Loaded) return false;
+  EXPECT_EQ(app::WriteLenex3(*source.document, file, output, 0), app::TLenex3Outcome::Written);
   imp::TOpenOutcome written = imp::OpenResultDocument(output);
-  ASSERT_EQ(written.kind, imp::TOpenOutcome::Kind::Loaded);
+  if (written.kind != imp::TOpenOutcome::Kind::Loaded) {
+    ADD_FAILURE() << "the written file does not open";
+    return true;
+  }
   EXPECT_TRUE(written.document->GetErrors().empty());
   EXPECT_TRUE(written.document->GetWarnings().empty()) << written.document->GetWarnings().front();
   const TMeetWalks before = Walks(*source.document->GetMeets()->GetItem(0));
@@ -99,15 +103,23 @@ void ExpectSameWalks(const std::string& file, const std::string& output, bool le
   EXPECT_TRUE(before.participants == after.participants) << FirstDifferences(before.participants, after.participants);
   if (lenex) EXPECT_TRUE(before.lists == after.lists) << FirstDifferences(before.lists, after.lists);
   EXPECT_TRUE(before.rows == after.rows) << FirstDifferences(before.rows, after.rows);
+  return true;
+}
+
+// Answers how many of the files were shown and compared.
+size_t RoundTripFiles(const std::vector<std::string>& files, bool lenex) {
+  testing_support::UseEnglishTexts();
+  testing_support::ScratchDir scratch;
+  size_t n = 0, compared = 0;
+  for (const std::string& file : files)
+    if (ExpectSameWalks(file, scratch.File(std::to_string(n++) + ".lxf"), lenex)) ++compared;
+  return compared;
 }
 
 void RoundTripFolder(const std::string& folder, const std::vector<std::string>& extensions, bool lenex) {
   auto files = testing_support::RealDataFiles(folder, extensions);
   if (files.empty()) GTEST_SKIP() << "no real " << folder << " files";
-  testing_support::UseEnglishTexts();
-  testing_support::ScratchDir scratch;
-  int n = 0;
-  for (const std::string& file : files) ExpectSameWalks(file, scratch.File(std::to_string(n++) + ".lxf"), lenex);
+  RoundTripFiles(files, lenex);
 }
 
 TEST(Lenex3RoundTrip, LenexFilesShowTheSame) { RoundTripFolder("lenex3", {".lef", ".lxf"}, true); }
@@ -115,5 +127,16 @@ TEST(Lenex3RoundTrip, LenexFilesShowTheSame) { RoundTripFolder("lenex3", {".lef"
 TEST(Lenex3RoundTrip, SdifFilesShowTheSame) { RoundTripFolder("sdif", {".cl2", ".sd3", ".zip"}, false); }
 
 TEST(Lenex3RoundTrip, DsvFilesShowTheSame) { RoundTripFolder("dsv", {".dsv6", ".dsv7", ".zip"}, false); }
+
+// Formats without real files here: the test fixtures (W.A.S. XML, PCE 3, LENEX 1.x, DSV 4/5).
+TEST(Lenex3RoundTrip, ConvertedFixturesShowTheSame) {
+  using testing_support::DataPath;
+  const std::vector<std::string> files = {
+      DataPath("was/kring_utrecht_25m.xml"),        DataPath("was/limburg_cp1252_50m.xml"),
+      DataPath("pce3/meeting_montpellier_25m.zip"), DataPath("pce3/two_meets_50m.zip"),
+      DataPath("legacy_lenex/club_meet.lef"),       DataPath("dsv45/club_results_4.dsv"),
+      DataPath("dsv45/event_results_5.dsv")};
+  EXPECT_EQ(RoundTripFiles(files, false), files.size());
+}
 
 }  // namespace
