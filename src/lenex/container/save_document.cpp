@@ -24,7 +24,16 @@ bool SaveDocumentText(const std::string& file, std::string_view text, bool packe
     ok = WriteZipWithOneEntry(temp.Path(), entry, text, nullptr);
   }
   if (!ok) return false;
+  // The unique file is made readable by its owner only; the saved file gets the permissions of
+  // the file it replaces, else those of a plain new file.
+  namespace fs = std::filesystem;
   std::error_code ec;
+  const fs::file_status existing = fs::status(file, ec);
+  fs::permissions(temp.Path(),
+                  fs::exists(existing)
+                      ? existing.permissions()
+                      : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
+                  ec);
   std::filesystem::rename(temp.Path(), file, ec);
   if (ec) return false;
   temp.Release();

@@ -101,6 +101,9 @@ TEST(Lenex3Writer, WritesPlainOrZippedAndNeverOverTheSource) {
             0u);
   ASSERT_EQ(app::WriteLenex3(*doc, source, dir.File("out.lxf")), app::TLenex3Outcome::Written);
   EXPECT_EQ(testing_support::ReadFile(dir.File("out.lxf")).rfind("PK", 0), 0u);
+  // Readable by others, as files saved by other programs are (the temporary file was not).
+  EXPECT_NE(std::filesystem::status(dir.File("out.lxf")).permissions() & std::filesystem::perms::others_read,
+            std::filesystem::perms::none);
   auto zipped = imp::OpenResultDocument(dir.File("out.lxf"));
   EXPECT_EQ(zipped.kind, imp::TOpenOutcome::Kind::Loaded);
 
