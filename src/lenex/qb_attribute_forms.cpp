@@ -129,7 +129,23 @@ std::string WriteDateTime(qb::TDateTime value) {
 std::string WriteSwimTime(std::int32_t ms) {
   if (ms == kNoSwimTime) return "NT";
   if (ms < 0) ms = 0;
-  return qb::Format("%.2d:%.2d:%.2d.%.2d", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms / 10 % 100);
+  // "hh:mm:ss.hh"; hours beyond 99 take the digits they need. Written by hand: swim times are
+  // the most frequent value of a saved document.
+  std::string text = ms / 3600000 >= 100 ? std::to_string(ms / 3600000) : "00";
+  if (ms / 3600000 < 100) {
+    text[0] = static_cast<char>('0' + ms / 36000000);
+    text[1] = static_cast<char>('0' + ms / 3600000 % 10);
+  }
+  for (int part : {ms / 60000 % 60, ms / 1000 % 60}) {
+    text += ':';
+    text += static_cast<char>('0' + part / 10);
+    text += static_cast<char>('0' + part % 10);
+  }
+  const int hundredths = ms / 10 % 100;
+  text += '.';
+  text += static_cast<char>('0' + hundredths / 10);
+  text += static_cast<char>('0' + hundredths % 10);
+  return text;
 }
 
 }  // namespace lnx

@@ -41,6 +41,9 @@ TEST(AttributeForms, SwimTimes) {
   for (const auto& c : cases) EXPECT_EQ(ReadSwimTime(c.text), c.ms) << c.text;
   EXPECT_EQ(WriteSwimTime(62340), "00:01:02.34");
   EXPECT_EQ(WriteSwimTime(kNoSwimTime), "NT");
+  EXPECT_EQ(WriteSwimTime(35999990), "09:59:59.99");
+  EXPECT_EQ(WriteSwimTime(123 * 3600000 + 62340), "123:01:02.34");
+  EXPECT_EQ(WriteSwimTime(-5), "00:00:00.00");
 }
 
 TEST(AttributeForms, WritingRulesAndRemovals) {

@@ -24,7 +24,8 @@ TQbXmlElementPtr BuildMeetInfo(const lnx::IQbLenexMeetInfo* info) {
   e->SetAsDate("date", info->GetDate());
   e->SetAttribute("name", info->GetName());
   e->SetAttribute("nation", info->GetNation());
-  if (HasTime(info->GetQualificationTime())) e->SetAsSwimTime("qualificationtime", info->GetQualificationTime());
+  const std::int32_t time = info->GetQualificationTime();
+  if (HasTime(time)) e->SetAsSwimTime("qualificationtime", time);
   return e;
 }
 
@@ -34,7 +35,8 @@ TQbXmlElementPtr BuildSplits(const lnx::IQbLenexSplits* splits) {
   for (const auto& split : *splits) {
     auto s = e->AddNewChild("SPLIT");
     s->SetAsInteger("distance", split->GetDistance());
-    if (HasTime(split->GetSwimTime())) s->SetAsSwimTime("swimtime", split->GetSwimTime());
+    const std::int32_t time = split->GetSwimTime();
+    if (HasTime(time)) s->SetAsSwimTime("swimtime", time);
   }
   return e;
 }
@@ -52,7 +54,8 @@ TQbXmlElementPtr BuildPositions(const lnx::IQbLenexEntry& start, int startStatus
     p->SetAsInteger("athleteid", athleteId);
     p->SetAsInteger("number", position->GetNumber());
     p->SetAsIntegerOrNone("reactiontime", position->GetReactionTime());
-    if (position->GetStatus() != startStatus) SetCode(*p, "status", TQbSwCodeList::ResultStatus, position->GetStatus());
+    const int status = position->GetStatus();
+    if (status != startStatus) SetCode(*p, "status", TQbSwCodeList::ResultStatus, status);
     AttachIfAny(*p, BuildMeetInfo(position->GetMeetInfo().get()));
   }
   return e;
@@ -78,9 +81,11 @@ TQbXmlElementPtr BuildEntries(const lnx::IQbLenexEntries* entries, bool relay, T
   for (const auto& entry : *entries) {
     auto n = NewXmlElement("ENTRY");
     if (SetStart(*n, *entry, writing) == 0) continue;
-    if (HasTime(entry->GetEntryTime())) n->SetAsSwimTime("entrytime", entry->GetEntryTime());
-    SetCode(*n, "status", TQbSwCodeList::ResultStatus, entry->GetStatus());
-    if (relay) AttachIfAny(*n, BuildPositions(*entry, entry->GetStatus(), writing.athletes));
+    const std::int32_t time = entry->GetEntryTime();
+    if (HasTime(time)) n->SetAsSwimTime("entrytime", time);
+    const int status = entry->GetStatus();
+    SetCode(*n, "status", TQbSwCodeList::ResultStatus, status);
+    if (relay) AttachIfAny(*n, BuildPositions(*entry, status, writing.athletes));
     AttachIfAny(*n, BuildMeetInfo(entry->GetMeetInfo().get()));
     e->AddChild(n);
   }
@@ -100,7 +105,8 @@ TQbXmlElementPtr BuildResults(const lnx::IQbLenexResults* results, bool relay, T
     r->SetAttribute("comment", result->GetComment());
     r->SetAsIntegerOrNone("reactiontime", result->GetReactionTime());
     r->SetAsInteger("points", result->GetPoints());
-    if (result->GetPlace() >= 1 && result->GetPlace() < lnx::kNoPlace) r->SetAsInteger("place", result->GetPlace());
+    const int place = result->GetPlace();
+    if (place >= 1 && place < lnx::kNoPlace) r->SetAsInteger("place", place);
     AttachIfAny(*r, BuildSplits(result->GetSplits().get()));
     if (relay) AttachIfAny(*r, BuildPositions(*result, status, writing.athletes));
     writing.results.Add(result, r);
@@ -121,10 +127,11 @@ TQbXmlElementPtr BuildAthlete(const lnx::IQbLenexAthlete& athlete, int id, TMeet
   SetCode(*e, "gender", TQbSwCodeList::Gender, athlete.GetGender());
   e->SetAsDate("birthdate", athlete.GetBirthdate());
   e->SetAttribute("license", athlete.GetLicense());
-  if (athlete.GetNation() != athlete.GetClubNation()) e->SetAttribute("nation", athlete.GetNation());
+  const std::string nation = athlete.GetNation();
+  if (nation != athlete.GetClubNation()) e->SetAttribute("nation", nation);
   e->SetAttribute("passport", athlete.GetPassport());
   e->SetAttribute("externalid", athlete.GetExternalId());
-  if (athlete.GetFinaId().IsValid()) e->SetAsFinaId("finaid", athlete.GetFinaId());
+  if (const qbsw::TQbSwFinaId finaId = athlete.GetFinaId(); finaId.IsValid()) e->SetAsFinaId("finaid", finaId);
   AttachIfAny(*e, BuildEntries(athlete.GetEntries(kDocumentOrder, 0).get(), false, writing));
   AttachIfAny(*e, BuildResults(athlete.GetResults(kDocumentOrder, 0).get(), false, writing));
   return e;

@@ -125,7 +125,7 @@ TQbXmlElementPtr BuildEvent(const lnx::IQbLenexEvent& event, int id, TMeetWritin
   e->SetAsInteger("order", event.GetOrder());
   e->SetAsTime("daytime", event.GetDaytime());
   if (auto previous = event.GetPreviousEvent()) e->SetAsInteger("preveventid", writing.events.Map(previous->GetId()));
-  if (event.GetMaxEntries() != 32767) e->SetAsInteger("maxentries", event.GetMaxEntries());
+  if (const int maxEntries = event.GetMaxEntries(); maxEntries != 32767) e->SetAsInteger("maxentries", maxEntries);
   e->AddChild(BuildSwimStyle(event.GetSwimStyle()));
   TIdPlan ageGroupIds;
   AttachIfAny(*e, BuildAgeGroups(event, writing.results, ageGroupIds));
@@ -168,7 +168,7 @@ TQbXmlElementPtr BuildMeetElement(const lnx::IQbLenexMeet& meet) {
   SetCode(*e, "timing", TQbSwCodeList::Timing, meet.GetTiming());
   SetCode(*e, "type", TQbSwCodeList::MeetType, meet.GetMeetType());
   e->SetAsDate("deadline", meet.GetDeadline());
-  if (meet.GetFinaId().IsValid()) e->SetAsFinaId("finaid", meet.GetFinaId());
+  if (const qbsw::TQbSwFinaId finaId = meet.GetFinaId(); finaId.IsValid()) e->SetAsFinaId("finaid", finaId);
 
   auto ageDate = e->AddNewChild("AGEDATE");
   ageDate->SetAsDate("value", meet.GetAgeDate());
