@@ -38,6 +38,7 @@ TvntNoteEditDlg::TvntNoteEditDlg(QWidget* parent) : QDialog(parent) {
     if (BtnOkClick()) accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  adjustSize();  // placed by its real size
   (new frame::ui::TVntForm(this, {"TvntNoteEditDlg"}, true))->Loaded();
 }
 

@@ -15,6 +15,7 @@
 #include "frame/language/language_manager.h"
 #include "frame/settings/settings_store.h"
 #include "frame/settings/vnt_ini_file.h"
+#include "frame/settings/window_state.h"
 #include "frame/ui/control_states.h"
 #include "frame/ui/vnt_form.h"
 #include "frame/ui/vnt_messages.h"
@@ -176,6 +177,22 @@ void TVntPrintDlg::showEvent(QShowEvent* event) {
   }
 }
 
+int TVntPrintDlg::exec() {
+  int result = QDialog::Rejected;
+  do {
+    showAgain_ = false;
+    result = QDialog::exec();
+  } while (showAgain_);
+  return result;
+}
+
+void TVntPrintDlg::ShowAgain() {
+  // Hiding the dialog for a run ended its modal loop; exec() enters it again.
+  showAgain_ = true;
+  show();
+  copies_->setFocus();
+}
+
 void TVntPrintDlg::btnPrintClick() { PrintRun(false); }
 
 void TVntPrintDlg::PrintRun(bool testPage) {
@@ -187,8 +204,7 @@ void TVntPrintDlg::PrintRun(bool testPage) {
   TPrinterCanvas canvas(printer_, windowTitle());
   RunWithStatus(parentWidget(), [&](report::TReportStatus& status) { return engine_.Print(canvas, status, testPage); });
   if (testPage) {
-    show();
-    copies_->setFocus();
+    ShowAgain();
     return;
   }
   accept();
@@ -200,19 +216,23 @@ void TVntPrintDlg::btnPreviewClick() {
   SaveState();
   TPreviewCanvas canvas;
   if (RunWithStatus(parentWidget(), [&](report::TReportStatus& status) { return engine_.Preview(canvas, status); })) {
+    // A window of stored position and size opens at the stored zoom, else fitted to the screen.
+    const bool restored = frame::ReadWindowState(frame::UserStore(), "TvntPreviewDlg").has_value();
     TvntPreviewDlg preview(parentWidget());
     preview.setWindowTitle(preview.windowTitle() + " - " + windowTitle());
-    preview.resize(900, 760);
     preview.SetPages(&canvas.Pages());
     preview.show();
-    preview.btnFullPageClick();
+    if (restored) {
+      preview.ApplyStoredZoom();
+    } else {
+      preview.FitWholePage();
+    }
     if (preview.exec() == QDialog::Accepted && print_->isEnabled()) {
       btnPrintClick();
       return;
     }
   }
-  show();
-  copies_->setFocus();
+  ShowAgain();
 }
 
 bool TVntPrintDlg::ConfirmTarget(QString& fileName, const QString& extension) {

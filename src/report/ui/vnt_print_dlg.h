@@ -27,6 +27,9 @@ class TVntPrintDlg : public QDialog {
   ~TVntPrintDlg() override;
 
   report::TVntReport& Engine() { return engine_; }
+  // Modal until the dialog closes: a preview or a test page hides it for the run and shows it
+  // again afterwards.
+  int exec() override;
 
   void CBPrintersClick();
   void btnSetupClick();
@@ -57,6 +60,8 @@ class TVntPrintDlg : public QDialog {
   std::string ControlSection() const;
   // Print or, from the HTML button with test pages allowed, one test page.
   void PrintRun(bool testPage);
+  // After a preview or a test page: the dialog again, with the focus on the copies.
+  void ShowAgain();
   // The save-file dialog (filter "name|pattern|..." with the second entry selected).
   QString AskFileName(const QString& title, const QString& folder, const QString& filterText);
   // The file name with its extension; false when it exists and the user keeps it.
@@ -70,6 +75,7 @@ class TVntPrintDlg : public QDialog {
   TAskFileName askFileName_;
   TRunSetup runSetup_;
   bool shownOnce_ = false;
+  bool showAgain_ = false;
 };
 
 }  // namespace report_ui

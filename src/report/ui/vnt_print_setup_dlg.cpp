@@ -118,6 +118,7 @@ TvntPrintSetupDlg::TvntPrintSetupDlg(QWidget* parent, QPrinter& printer) : QDial
   connect(printers_, &QComboBox::currentIndexChanged, this, &TvntPrintSetupDlg::CBPrintersClick);
   connect(printerSetup_, &QPushButton::clicked, this, &TvntPrintSetupDlg::BtnSetupClick);
   connect(notebook_, &QTabWidget::currentChanged, this, &TvntPrintSetupDlg::NoteBookPageChanged);
+  adjustSize();  // placed by its real size
   (new frame::ui::TVntForm(this, {"TvntPrintSetupDlg"}, false))->Loaded();
 }
 
@@ -173,6 +174,8 @@ QWidget* TvntPrintSetupDlg::MakeMarginsPage() {
   fixedFont_->setObjectName("CBFixedFont");
   for (QComboBox* font : {propFont_, fixedFont_}) {
     font->setEditable(true);
+    font->setMinimumContentsLength(18);
+    font->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     font->setInsertPolicy(QComboBox::NoInsert);
     connect(font, &QComboBox::currentTextChanged, this, &TvntPrintSetupDlg::StoreControls);
   }
@@ -255,7 +258,9 @@ QWidget* TvntPrintSetupDlg::MakePicturesPage() {
   imageAlign_->setObjectName("cbxImgAlign");
   imageFile_ = new QLineEdit(page);
   imageFile_->setObjectName("edtImgFile");
+  imageFile_->setMinimumWidth(imageFile_->fontMetrics().horizontalAdvance(QString(24, 'x')));
   auto* browse = Button("btnImgFile", "...", page);
+  browse->setFixedWidth(browse->fontMetrics().horizontalAdvance("....") + 16);
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(imageFile_, 1);
   fileRow->addWidget(browse);
@@ -283,8 +288,10 @@ QWidget* TvntPrintSetupDlg::MakeMiscPage() {
   auto* form = new QFormLayout(page);
   htmlTemplate_ = new QLineEdit(page);
   htmlTemplate_->setObjectName("edtHtmlTemplate");
+  htmlTemplate_->setMinimumWidth(htmlTemplate_->fontMetrics().horizontalAdvance(QString(32, 'x')));
   connect(htmlTemplate_, &QLineEdit::editingFinished, this, &TvntPrintSetupDlg::StoreControls);
   auto* browse = Button("btnHttFile", "...", page);
+  browse->setFixedWidth(browse->fontMetrics().horizontalAdvance("....") + 16);
   auto* edit = Button("BEditHtt", "Bearbeiten...", page);
   auto* row = new QHBoxLayout;
   row->addWidget(htmlTemplate_, 1);

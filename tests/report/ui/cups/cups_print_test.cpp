@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdlib>
 
 #include "report/pdf/pdf_test_support.h"
@@ -52,11 +53,19 @@ TEST(CupsPrintPath, PrintDialogSendsTwoPagesThroughThePrivateScheduler) {
   report_ui::TVntPrintDlg testDialog(nullptr);
   testDialog.Engine().OnOneExemplar = dialog.Engine().OnOneExemplar;
   testDialog.Engine().SetOptions(report::pdCanPreview | report::pdCanTestPage);
-  testDialog.show();
-  EXPECT_EQ(testDialog.findChild<QPushButton*>("btnHtml")->text(), "Test page");
-  testDialog.btnHtmlClick();
+  bool shownAfterTestPage = false;
+  QTimer::singleShot(0, &testDialog, [&] {
+    EXPECT_EQ(testDialog.findChild<QPushButton*>("btnHtml")->text(), "Test page");
+    testDialog.btnHtmlClick();
+    // Still modal: the dialog's loop goes on after the run.
+    QTimer::singleShot(0, &testDialog, [&] {
+      shownAfterTestPage = testDialog.isVisible();
+      testDialog.reject();
+    });
+  });
+  EXPECT_EQ(testDialog.exec(), QDialog::Rejected);
+  EXPECT_TRUE(shownAfterTestPage);
   ASSERT_TRUE(cups.WaitForJob(2, 30000)) << cups.ErrorLog();
-  EXPECT_TRUE(testDialog.isVisible());
   const std::string testInfo = pdf_test::Run("pdfinfo '" + cups.OutputFile() + "'", status);
   EXPECT_NE(testInfo.find("Pages:           1"), std::string::npos) << testInfo;
   unsetenv("CUPS_SERVER");
