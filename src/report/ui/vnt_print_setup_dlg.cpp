@@ -52,17 +52,16 @@ std::vector<std::string> Lines(const QPlainTextEdit* edit) {
   return text.empty() ? std::vector<std::string>{} : qb::Split(text, '\n');
 }
 
-// A document value in 0.1 mm shown in mm; stored back only when the mm value was changed, so an
-// untouched 12.5 mm stays 12.5 mm.
-void ShowMm(QSpinBox* box, int value) { box->setValue(value / 10); }
-void StoreMm(const QSpinBox* box, int& value) {
-  if (box->value() != value / 10) value = box->value() * 10;
-}
-
 QLabel* Label(const char* name, const char* caption, QWidget* parent) {
   auto* label = new QLabel(QString::fromUtf8(caption), parent);
   label->setObjectName(name);
   return label;
+}
+
+QWidget* NewPage(const char* name) {
+  auto* page = new QWidget;
+  page->setObjectName(name);
+  return page;
 }
 
 QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
@@ -122,17 +121,16 @@ TvntPrintSetupDlg::TvntPrintSetupDlg(QWidget* parent, QPrinter& printer) : QDial
   (new frame::ui::TVntForm(this, {"TvntPrintSetupDlg"}, false))->Loaded();
 }
 
-QSpinBox* TvntPrintSetupDlg::SpinBox(const char* name, int minimum, int maximum) {
+QSpinBox* TvntPrintSetupDlg::SpinBox(const char* name, int minimum, int maximum, void (TvntPrintSetupDlg::*changed)()) {
   auto* box = new QSpinBox(this);
   box->setObjectName(name);
   box->setRange(minimum, maximum);
-  connect(box, &QSpinBox::valueChanged, this, &TvntPrintSetupDlg::StoreControls);
+  connect(box, &QSpinBox::valueChanged, this, changed);
   return box;
 }
 
 QWidget* TvntPrintSetupDlg::MakeMarginsPage() {
-  auto* page = new QWidget;
-  page->setObjectName("tabMargins");
+  QWidget* page = NewPage("tabMargins");
   auto* grid = new QGridLayout(page);
 
   orientationGroup_ = new QGroupBox("Ausrichtung", page);
@@ -198,8 +196,7 @@ QWidget* TvntPrintSetupDlg::MakeMarginsPage() {
 }
 
 QWidget* TvntPrintSetupDlg::MakeFooterPage() {
-  auto* page = new QWidget;
-  page->setObjectName("tabFooter");
+  QWidget* page = NewPage("tabFooter");
   auto* layout = new QVBoxLayout(page);
   auto* fields = new QGridLayout;
   QPlainTextEdit** edits[] = {&footLeft_, &footCentre_, &footRight_};
@@ -229,8 +226,7 @@ QWidget* TvntPrintSetupDlg::MakeFooterPage() {
 }
 
 QWidget* TvntPrintSetupDlg::MakePicturesPage() {
-  auto* page = new QWidget;
-  page->setObjectName("tabPictures");
+  QWidget* page = NewPage("tabPictures");
   auto* layout = new QHBoxLayout(page);
   auto* left = new QVBoxLayout;
   images_ = new QListWidget(page);
@@ -245,15 +241,9 @@ QWidget* TvntPrintSetupDlg::MakePicturesPage() {
   layout->addLayout(left, 1);
 
   auto* form = new QFormLayout;
-  imageX_ = new QSpinBox(page);
-  imageX_->setObjectName("edtImgLeft");
-  imageY_ = new QSpinBox(page);
-  imageY_->setObjectName("edtImgTop");
-  imageScale_ = new QSpinBox(page);
-  imageScale_->setObjectName("edtImgScale");
-  imageX_->setRange(-1000, 1000);
-  imageY_->setRange(-1000, 1000);
-  imageScale_->setRange(1, 10000);
+  imageX_ = SpinBox("edtImgLeft", -1000, 1000, &TvntPrintSetupDlg::StorePictureFields);
+  imageY_ = SpinBox("edtImgTop", -1000, 1000, &TvntPrintSetupDlg::StorePictureFields);
+  imageScale_ = SpinBox("edtImgScale", 1, 10000, &TvntPrintSetupDlg::StorePictureFields);
   imageAlign_ = new QComboBox(page);
   imageAlign_->setObjectName("cbxImgAlign");
   imageFile_ = new QLineEdit(page);
@@ -275,16 +265,13 @@ QWidget* TvntPrintSetupDlg::MakePicturesPage() {
   connect(add, &QPushButton::clicked, this, &TvntPrintSetupDlg::btnNewClick);
   connect(remove, &QPushButton::clicked, this, &TvntPrintSetupDlg::btnDeleteClick);
   connect(browse, &QPushButton::clicked, this, &TvntPrintSetupDlg::BrowsePicture);
-  for (QSpinBox* box : {imageX_, imageY_, imageScale_})
-    connect(box, &QSpinBox::valueChanged, this, &TvntPrintSetupDlg::StorePictureFields);
   connect(imageAlign_, &QComboBox::currentIndexChanged, this, &TvntPrintSetupDlg::StorePictureFields);
   connect(imageFile_, &QLineEdit::textChanged, this, &TvntPrintSetupDlg::StorePictureFields);
   return page;
 }
 
 QWidget* TvntPrintSetupDlg::MakeMiscPage() {
-  auto* page = new QWidget;
-  page->setObjectName("tabMisc");
+  QWidget* page = NewPage("tabMisc");
   auto* form = new QFormLayout(page);
   htmlTemplate_ = new QLineEdit(page);
   htmlTemplate_->setObjectName("edtHtmlTemplate");
@@ -322,6 +309,12 @@ void TvntPrintSetupDlg::FillFonts() {
   fixedFont_->addItems(fixed);
 }
 
+std::vector<std::pair<QSpinBox*, int*>> TvntPrintSetupDlg::MmFields() const {
+  report::TVntDocument& d = *document_;
+  return {{top_, &d.TopMargin}, {bottom_, &d.BottomMargin}, {left_, &d.LeftMargin},  {right_, &d.RightMargin},
+          {gap_, &d.ColumnGap}, {addressX_, &d.AddressX},   {addressY_, &d.AddressY}};
+}
+
 void TvntPrintSetupDlg::LoadControls() {
   if (!document_) return;
   loading_ = true;
@@ -330,13 +323,7 @@ void TvntPrintSetupDlg::LoadControls() {
   FillFonts();
   propFont_->setCurrentText(Q(d.PropFontName));
   fixedFont_->setCurrentText(Q(d.FixedFontName));
-  ShowMm(top_, d.TopMargin);
-  ShowMm(bottom_, d.BottomMargin);
-  ShowMm(left_, d.LeftMargin);
-  ShowMm(right_, d.RightMargin);
-  ShowMm(gap_, d.ColumnGap);
-  ShowMm(addressX_, d.AddressX);
-  ShowMm(addressY_, d.AddressY);
+  for (auto [box, value] : MmFields()) box->setValue(*value / 10);
   columns_->setValue(d.Columns);
   htmlTemplate_->setText(Q(d.HtmlTemplate));
   htmlWidth_->setValue(d.HTMLWidth);
@@ -382,13 +369,9 @@ void TvntPrintSetupDlg::StoreControls() {
   if (loading_ || !document_) return;
   report::TVntDocument& d = *document_;
   if (printers_->currentIndex() >= 0) d.DetectPaper(TPrinterCanvas::PaperCode(printer_));
-  StoreMm(top_, d.TopMargin);
-  StoreMm(bottom_, d.BottomMargin);
-  StoreMm(left_, d.LeftMargin);
-  StoreMm(right_, d.RightMargin);
-  StoreMm(gap_, d.ColumnGap);
-  StoreMm(addressX_, d.AddressX);
-  StoreMm(addressY_, d.AddressY);
+  // Stored back only when the mm value was changed, so an untouched 12.5 mm stays 12.5 mm.
+  for (auto [box, value] : MmFields())
+    if (box->value() != *value / 10) *value = box->value() * 10;
   d.Columns = d.Has(report::doMultiCol) ? columns_->value() : 1;
   d.Orientation = d.Has(report::doChgOrientation) && landscape_->isChecked() ? 1 : 0;
   d.HeadOnColumn = headOnColumn_->isChecked();

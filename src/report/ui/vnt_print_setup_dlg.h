@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/engine/picture_entry.h"
@@ -66,7 +67,11 @@ class TvntPrintSetupDlg : public QDialog {
   QWidget* MakeFooterPage();
   QWidget* MakePicturesPage();
   QWidget* MakeMiscPage();
-  QSpinBox* SpinBox(const char* name, int minimum, int maximum);
+  // A spin box that calls `changed` (by default StoreControls) on every change.
+  QSpinBox* SpinBox(const char* name, int minimum, int maximum,
+                    void (TvntPrintSetupDlg::*changed)() = &TvntPrintSetupDlg::StoreControls);
+  // The fields shown in mm with the document values (0.1 mm) they stand for.
+  std::vector<std::pair<QSpinBox*, int*>> MmFields() const;
   void ApplyDefaultSet(int set);
   void ApplyEnabling();
   void FillFonts();
