@@ -124,11 +124,22 @@ bool TPrivateCups::WaitForJob(int job, int timeoutMs) const {
   const std::string done = "[Job " + std::to_string(job) + "] Job completed.";
   QElapsedTimer timer;
   timer.start();
-  while (timer.elapsed() < timeoutMs) {
+  for (;;) {
     if (ErrorLog().find(done) != std::string::npos) return true;
+    if (timer.elapsed() >= timeoutMs || !FilterProblem().empty()) return false;
     QThread::msleep(100);
   }
-  return false;
+}
+
+std::string TPrivateCups::FilterProblem() const {
+  const std::string log = ErrorLog();
+  for (const char* sign : {"Unable to start filter", "Job stopped due to filter errors"}) {
+    const size_t at = log.find(sign);
+    if (at == std::string::npos) continue;
+    const size_t end = log.find('\n', at);
+    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  }
+  return {};
 }
 
 }  // namespace cups_test

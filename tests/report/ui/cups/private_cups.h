@@ -29,9 +29,13 @@ class TPrivateCups {
   std::string Socket() const { return dir_.File("cups.sock"); }
   // Where the queue writes its jobs.
   std::string OutputFile() const { return dir_.File("out.pdf"); }
-  // Waits until the scheduler logged job number `job` as completed; false after timeoutMs.
+  // Waits until the scheduler logged job number `job` as completed; false after timeoutMs or
+  // once the queue's filter failed.
   bool WaitForJob(int job, int timeoutMs) const;
   std::string ErrorLog() const;
+  // The scheduler's line when it could not run the queue's filter here (a temporary folder that
+  // does not allow programs, or one its filter user cannot enter); empty otherwise.
+  std::string FilterProblem() const;
 
  private:
   bool WriteConfiguration(const std::string& serverBin);
