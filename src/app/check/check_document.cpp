@@ -67,7 +67,8 @@ class TChecker {
 
   void CheckEvent(const lnx::IQbLenexEvent& event) {
     const auto style = event.GetSwimStyle();
-    if (auto results = event.GetResults()) {
+    const auto results = event.GetResults();  // asked once: each question builds the list again
+    if (results) {
       // An event without any time was not swum yet (a file of entries written as results): its
       // results lacking a time are no fault.
       const bool swum = std::any_of(results->begin(), results->end(),
@@ -82,7 +83,7 @@ class TChecker {
     if (groups && groups->GetCount() > 0) {
       for (const auto& group : *groups)
         if (auto results = group->GetResults()) CheckRanking(event, group.get(), *results);
-    } else if (auto results = event.GetResults()) {
+    } else if (results) {
       CheckRanking(event, nullptr, *results);
     }
   }
@@ -264,6 +265,23 @@ class TChecker {
 
 std::vector<TCheckFinding> CheckDocument(const lnx::IQbLenexMeet& meet) { return TChecker(meet).Run(); }
 
+TCheckCounts CountFindings(const std::vector<TCheckFinding>& findings) {
+  TCheckCounts counts;
+  for (const auto& finding : findings) {
+    (finding.severity == TCheckSeverity::Error     ? counts.errors
+     : finding.severity == TCheckSeverity::Warning ? counts.warnings
+                                                   : counts.notes)++;
+    for (size_t k = 0; k < kCheckKinds.size(); ++k)
+      if (finding.kind == kCheckKinds[k]) ++counts.byKind[k];
+  }
+  return counts;
+}
+
+std::string CountsText(const TCheckCounts& counts) {
+  return frame::FormatWithArgs(frame::Language().Texts().LookupText("#Check.Counts"),
+                               {counts.errors, counts.warnings, counts.notes});
+}
+
 std::string CheckMessage(const TCheckFinding& finding) {
   std::vector<frame::TFormatArg> args(finding.args.begin(), finding.args.end());
   return frame::FormatWithArgs(frame::Language().Texts().LookupText(finding.textKey), args);
@@ -278,6 +296,14 @@ const char* SeverityCode(TCheckSeverity severity) {
     default:
       return "note";
   }
+}
+
+std::string CheckKindTitle(const std::string& kind) {
+  return frame::Language().Texts().LookupText("#Check.Kind." + kind);
+}
+
+std::string SeverityTitle(TCheckSeverity severity) {
+  return frame::Language().Texts().LookupText(std::string("#Check.Severity.") + SeverityCode(severity));
 }
 
 std::string WhereTags(const TCheckWhere& where) {
