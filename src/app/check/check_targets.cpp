@@ -70,11 +70,10 @@ int TCheckTargets::RowOf(const TSearchNode& node, const TCheckWhere& where) cons
   if (!rows.shown || !rows.results) return -1;
   for (int i = 0; i < rows.results->GetCount(); ++i) {
     auto result = rows.results->GetItem(i);
-    if (where.athleteId > 0) {
-      auto athlete = result->GetAthlete();
-      if (athlete && athlete->GetId() == where.athleteId) return i;
-    } else if (auto relay = result->GetRelay()) {
-      if (relays_.Of(result->GetClub().get(), *relay) == where.relay) return i;
+    if (auto relay = result->GetRelay()) {
+      if (where.athleteId <= 0 && relays_.Of(result->GetClub().get(), *relay) == where.relay) return i;
+    } else if (auto athlete = result->GetAthlete(); athlete && where.athleteId > 0) {
+      if (athlete->GetId() == where.athleteId) return i;
     }
   }
   return -1;

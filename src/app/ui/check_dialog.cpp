@@ -83,7 +83,7 @@ TVntCheckDialog::TVntCheckDialog(QWidget* parent) : QDialog(parent) {
   layout->addLayout(top);
   layout->addWidget(lvFindings_, 1);
   layout->addLayout(buttons);
-  resize(900, 420);
+  resize(1100, 440);
 
   connect(header, &QHeaderView::sectionClicked, this, &TVntCheckDialog::SortBy);
   connect(cbxKind_, &QComboBox::activated, this, [this] { CbxKindChange(); });
@@ -136,24 +136,21 @@ void TVntCheckDialog::FillList() {
     items.append(item);
   }
   lvFindings_->addTopLevelItems(items);
-  QHeaderView* header = lvFindings_->header();
-  if (header->isSortIndicatorShown())
-    lvFindings_->sortItems(header->sortIndicatorSection(), header->sortIndicatorOrder());
+  if (sortColumn_ >= 0) lvFindings_->sortItems(sortColumn_, sortOrder_);
   if (!items.isEmpty()) lvFindings_->setCurrentItem(lvFindings_->topLevelItem(0));
   btnShow_->setEnabled(!items.isEmpty());
   for (int column : {kKindColumn, kSeverityColumn, kWhereColumn}) lvFindings_->resizeColumnToContents(column);
 }
 
 void TVntCheckDialog::SortBy(int column) {
+  // A second click on the same column turns the order round. (The header turns its indicator
+  // itself on a click; the dialog's own state decides.)
+  sortOrder_ = column == sortColumn_ && sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+  sortColumn_ = column;
   QHeaderView* header = lvFindings_->header();
-  // A second click on the same column turns the order round.
-  const Qt::SortOrder order = header->isSortIndicatorShown() && header->sortIndicatorSection() == column &&
-                                      header->sortIndicatorOrder() == Qt::AscendingOrder
-                                  ? Qt::DescendingOrder
-                                  : Qt::AscendingOrder;
-  header->setSortIndicator(column, order);
+  header->setSortIndicator(column, sortOrder_);
   header->setSortIndicatorShown(true);
-  lvFindings_->sortItems(column, order);
+  lvFindings_->sortItems(column, sortOrder_);
 }
 
 int TVntCheckDialog::FindingOf(const QTreeWidgetItem* item) {

@@ -50,6 +50,8 @@ class TVntCheckDialog : public QDialog {
   QComboBox* cbxKind_;
   QTreeWidget* lvFindings_;
   QPushButton* btnShow_;
+  int sortColumn_ = -1;  // none: the file's order
+  Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   std::vector<app::TCheckFinding> findings_;
   std::vector<std::string> whereTexts_;
 };

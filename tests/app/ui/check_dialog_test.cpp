@@ -84,7 +84,11 @@ TEST(CheckDialog, ListsTheFindingsWithCountsFiltersAndSortsThem) {
   EXPECT_EQ(dialog->List()->topLevelItem(0)->text(1).toStdString(), "Error");
   EXPECT_EQ(TVntCheckDialog::FindingOf(dialog->List()->topLevelItem(0)), 1);
   EXPECT_EQ(dialog->List()->topLevelItem(2)->text(1).toStdString(), "Warning");
-  dialog->SortBy(1);
+  // A second click on the header (it turns its indicator itself first).
+  QHeaderView* header = dialog->List()->header();
+  header->setSortIndicator(
+      1, header->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+  emit header->sectionClicked(1);
   EXPECT_EQ(dialog->List()->topLevelItem(0)->text(1).toStdString(), "Warning");
   // The order stays when the kind box narrows the list.
   dialog->KindBox()->setCurrentIndex(1);
@@ -128,21 +132,26 @@ TEST(CheckDialog, EnterOrDoubleClickSelectsTheResultsNodeOnTheEventsPage) {
 TEST(CheckDialog, AFindingOfAnAthleteAloneSelectsTheAthleteOnTheParticipantsPage) {
   testing_support::FreshSettings settings(3);
   TfrmView view({});
-  TVntCheckDialog* dialog = RunCheck(view, "dsv45/event_results_5.dsv");
+  TVntCheckDialog* dialog = RunCheck(view, "copy_text/meet.lef");
   ASSERT_NE(dialog, nullptr);
-  QTreeWidgetItem* duplicate = RowOfKind(*dialog, "duplicate-athlete");
-  ASSERT_NE(duplicate, nullptr);
-  const int athleteId = dialog->Findings()[static_cast<size_t>(TVntCheckDialog::FindingOf(duplicate))].where.athleteId;
-  ASSERT_GT(athleteId, 0);
-  dialog->List()->setCurrentItem(duplicate);
+  // A finding of a name (no event): as the check gives for a garbled name.
+  app::TCheckFinding garbled;
+  garbled.kind = "mojibake";
+  garbled.where.athleteId = 11;
+  garbled.textKey = "#Check.NameMisdecoded";
+  garbled.args = {"FREI, Tim"};
+  dialog->SetFindings({garbled}, {"FREI, Tim"});
+  ASSERT_EQ(dialog->List()->topLevelItemCount(), 1);
+  EXPECT_EQ(dialog->KindBox()->itemText(1).toStdString(), "Garbled name (1)");
+  dialog->List()->setCurrentItem(dialog->List()->topLevelItem(0));
   dialog->ShowCurrent();            // the "Show" button
   testing_support::RunEvents(150);  // the page's change delay
   EXPECT_EQ(view.Pages()->currentWidget(), view.ParticipantsPage());
   auto node = lapscope::ui::NodeData(view.ParticipantsPage()->Tree()->currentItem());
   ASSERT_TRUE(node && node->athlete);
-  EXPECT_EQ(node->athlete->GetId(), athleteId);
+  EXPECT_EQ(node->athlete->GetId(), 11);
   ASSERT_TRUE(view.CurrentAthlete());
-  EXPECT_EQ(view.CurrentAthlete()->GetId(), athleteId);
+  EXPECT_EQ(view.CurrentAthlete()->GetId(), 11);
 }
 
 }  // namespace
