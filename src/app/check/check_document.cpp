@@ -272,7 +272,12 @@ class TChecker {
           auto key = std::make_tuple(athlete->GetLastName(), athlete->GetFirstName(),
                                      static_cast<double>(athlete->GetBirthdate()));
           auto [first, added] = byName.emplace(key, std::make_pair(athlete, club->GetName()));
-          if (!added && first->second.second != club->GetName()) {
+          // Two licences of their own tell two swimmers of one name apart (a birth date of some
+          // formats is only the year).
+          const std::string firstLicense = added ? license : first->second.first->GetLicense();
+          const bool ownLicenses =
+              IsIdentifyingLicense(license) && IsIdentifyingLicense(firstLicense) && license != firstLicense;
+          if (!added && first->second.second != club->GetName() && !ownLicenses) {
             const TAthlete before = first->second.first;
             if (IsSecondEntry(first->second.first, athlete)) {
               Add("duplicate-athlete", TSeverity::Warning, where, "NameInTwoClubs",

@@ -160,6 +160,8 @@ TEST(CheckDocument, DuplicateAthletesLeaveOutRelayOnlySwimmers) {
   const Case cases[] = {
       {"one swimmer racing for two clubs",
        club("SC Nord", athlete(1, "Koch", "123456", true)) + club("SV Süd", athlete(2, "Koch", "123456", true)), 2},
+      {"two swimmers of one name and birth date with their own licences",
+       club("SC Nord", athlete(1, "Koch", "123456", true)) + club("SV Süd", athlete(2, "Koch", "654321", true)), 0},
       {"a relay swimmer of a start community",
        club("SC Nord", athlete(1, "Koch", "123456", true)) +
            club("Team Mitte", athlete(3, "Koch", "123456", false), relay),
