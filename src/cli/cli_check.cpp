@@ -4,8 +4,6 @@
 #include "app/check/check_document.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_document.h"
-#include "frame/language/language_manager.h"
-#include "frame/language/text_format.h"
 
 namespace lapscope::cli {
 
@@ -15,17 +13,12 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
   TOpenedMeet opened;
   if (int status = PrepareMeet(args, {}, kUsageLine, options, opened, err)) return status;
   const auto findings = app::CheckDocument(*opened.meet);
-  int errors = 0, warnings = 0, notes = 0;
-  for (const auto& finding : findings) {
+  for (const auto& finding : findings)
     out << finding.kind << '\t' << app::SeverityCode(finding.severity) << '\t' << app::WhereTags(finding.where) << '\t'
         << app::CheckMessage(finding) << '\n';
-    (finding.severity == app::TCheckSeverity::Error     ? errors
-     : finding.severity == app::TCheckSeverity::Warning ? warnings
-                                                        : notes)++;
-  }
-  out << frame::FormatWithArgs(frame::Language().Texts().LookupText("#Check.Counts"), {errors, warnings, notes})
-      << '\n';
-  return errors > 0 ? kCheckErrors : kUsable;
+  const app::TCheckCounts counts = app::CountFindings(findings);
+  out << app::CountsText(counts) << '\n';
+  return counts.errors > 0 ? kCheckErrors : kUsable;
 }
 
 }  // namespace lapscope::cli

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "lenex/qb_child_list_generation.h"
 #include "lenex/qb_xml_arena.h"
 
 namespace lnx {
@@ -123,10 +124,12 @@ TQbXmlElementPtr TQbXmlElement::AddChild(TQbXmlElementPtr child) {
   if (!child) return child;
   child->SetParentLink(this);
   children_.push_back(child);
+  NoteChildListChange();
   return child;
 }
 
 void TQbXmlElement::AdoptChildren(TQbXmlElementPtr* first, TQbXmlElementPtr* last) {
+  if (first != last) NoteChildListChange();
   children_.reserve(children_.size() + static_cast<size_t>(last - first));
   for (; first != last; ++first) {
     (*first)->SetParentLink(this);
@@ -139,6 +142,7 @@ void TQbXmlElement::RemoveChildAt(int index) {
   auto it = children_.begin() + index;
   if ((*it)->ParentLink() == this) (*it)->SetParentLink(nullptr);
   children_.erase(it);
+  NoteChildListChange();
 }
 
 TQbXmlElementPtr TQbXmlElement::Clone(bool deep) const {

@@ -1,12 +1,22 @@
 // The typed forms and structural operations shared by every element implementation.
 #include "lenex/model/qb_xml_element_intf.h"
 
+#include <atomic>
+
 #include "base/qb_strings.h"
 #include "lenex/qb_attribute_forms.h"
+#include "lenex/qb_child_list_generation.h"
 #include "lenex/qb_text_writer.h"
 #include "lenex/qb_xml_writer.h"
 
 namespace lnx {
+
+namespace {
+std::atomic<std::uint64_t> childListGeneration{0};
+}  // namespace
+
+std::uint64_t ChildListGeneration() { return childListGeneration.load(std::memory_order_acquire); }
+void NoteChildListChange() { childListGeneration.fetch_add(1, std::memory_order_acq_rel); }
 
 namespace {
 std::string_view View(const IQbXmlElement& e, std::string_view name) { return e.AttributeView(AtomOf(name)); }

@@ -24,7 +24,7 @@ using lnx::IQbLenexResult;
 using TSeverity = TCheckSeverity;
 
 constexpr int kGenderMale = 1, kGenderFemale = 2;
-constexpr int kStatusDsq = 2, kStatusDsqToo = 5;
+constexpr int kStatusDsq = 2, kStatusDns = 3, kStatusDsqToo = 5, kStatusWdr = 6;
 
 bool HasTime(std::int32_t time) { return time > 0 && qbsw::IsValidSwimTime(time); }
 std::string TimeText(std::int32_t time) { return IntermediateTimeText(time); }
@@ -57,24 +57,28 @@ class TChecker {
     TCheckWhere where;
     where.eventId = event.GetId();
     where.ageGroupId = ageGroupId;
-    auto athlete = result.GetAthlete();
-    if (athlete && athlete->GetId() > 0)
-      where.athleteId = athlete->GetId();
-    else if (auto relay = result.GetRelay())
+    // A relay's result first: its owner read as an athlete may carry an id of its own.
+    if (auto relay = result.GetRelay())
       where.relay = relays_.Of(result.GetClub().get(), *relay);
+    else if (auto athlete = result.GetAthlete(); athlete && athlete->GetId() > 0)
+      where.athleteId = athlete->GetId();
     return where;
   }
 
   void CheckEvent(const lnx::IQbLenexEvent& event) {
     const auto style = event.GetSwimStyle();
-    if (auto results = event.GetResults()) {
+    const auto results = event.GetResults();  // asked once: each question builds the list again
+    if (results) {
       // An event without any time was not swum yet (a file of entries written as results): its
       // results lacking a time are no fault.
       const bool swum = std::any_of(results->begin(), results->end(),
                                     [](const auto& result) { return HasTime(result->GetSwimTime()); });
       for (const auto& result : *results) {
         CheckSplits(event, *result, style.GetTotalDistance());
-        if (style.IsRelay()) CheckRelayLegs(event, *result, style.GetRelayCount());
+        // A relay that did not start (or was withdrawn) names the legs it planned.
+        const int status = result->GetStatus();
+        if (style.IsRelay() && status != kStatusDns && status != kStatusWdr)
+          CheckRelayLegs(event, *result, style.GetRelayCount());
         CheckStatus(event, *result, swum);
       }
     }
@@ -82,7 +86,7 @@ class TChecker {
     if (groups && groups->GetCount() > 0) {
       for (const auto& group : *groups)
         if (auto results = group->GetResults()) CheckRanking(event, group.get(), *results);
-    } else if (auto results = event.GetResults()) {
+    } else if (results) {
       CheckRanking(event, nullptr, *results);
     }
   }
@@ -173,10 +177,12 @@ class TChecker {
       return a.result->GetPoints() > b.result->GetPoints();
     });
     // The next place without a skip. A swim-off places its swimmers after those ranked before it,
-    // so its ranking starts where they end.
+    // so its ranking starts where they end; so does the ranking of a B final (an age group's
+    // places go on from those of the A final, its own event).
     const int round = event.GetRound();
-    const bool swimOff = round == qbsw::kRoundSop || round == qbsw::kRoundSoq || round == qbsw::kRoundSos;
-    int expected = swimOff && !rows.empty() ? rows.front().place : 1;
+    const bool goesOn =
+        round == qbsw::kRoundSop || round == qbsw::kRoundSoq || round == qbsw::kRoundSos || round == qbsw::kRoundFin;
+    int expected = goesOn && !rows.empty() ? rows.front().place : 1;
     for (size_t i = 0; i < rows.size(); ++i) {
       const TRow& row = rows[i];
       const bool tie = i > 0 && rows[i - 1].place == row.place;
@@ -215,12 +221,31 @@ class TChecker {
           {std::to_string(age), group.GetText()});
   }
 
+  // An athlete who swims only in relays: a club's relay of a start community names its swimmers
+  // as athletes of that club, so a swimmer of a member club is there a second time.
+  static bool OnlyInRelays(const lnx::IQbLenexAthlete& athlete) {
+    auto results = athlete.GetResults(0, 0);
+    auto entries = athlete.GetEntries(0, 0);
+    return (!results || results->GetCount() == 0) && (!entries || entries->GetCount() == 0);
+  }
+
+  // Whether athlete is the same swimmer as first a second time. An athlete only in relays is not
+  // (first gives way to a second that is more than that, so later ones are held against it).
+  static bool IsSecondEntry(std::shared_ptr<const lnx::IQbLenexAthlete>& first,
+                            const std::shared_ptr<const lnx::IQbLenexAthlete>& athlete) {
+    if (OnlyInRelays(*athlete)) return false;
+    if (!OnlyInRelays(*first)) return true;
+    first = athlete;
+    return false;
+  }
+
   // duplicate-athlete and mojibake over the clubs' athletes.
   void CheckAthletes() {
     auto clubs = meet_.GetClubs(0);
     if (!clubs) return;
-    std::map<std::string, int> byLicense;  // licence -> first athlete id
-    std::map<std::tuple<std::string, std::string, double>, std::pair<int, std::string>> byName;  // -> id, club
+    using TAthlete = std::shared_ptr<const lnx::IQbLenexAthlete>;
+    std::map<std::string, TAthlete> byLicense;  // licence -> first
+    std::map<std::tuple<std::string, std::string, double>, std::pair<TAthlete, std::string>> byName;  // -> first, club
     for (int c = 0; c < clubs->GetCount(); ++c) {
       auto club = clubs->GetItem(c);
       if (LooksMisdecoded(club->GetName())) {
@@ -238,18 +263,29 @@ class TChecker {
         if (LooksMisdecoded(name)) Add("mojibake", TSeverity::Warning, where, "NameMisdecoded", {name});
         const std::string license = athlete->GetLicense();
         if (IsIdentifyingLicense(license)) {
-          auto [first, added] = byLicense.emplace(license, athlete->GetId());
-          if (!added)
+          auto [first, added] = byLicense.emplace(license, athlete);
+          if (!added && IsSecondEntry(first->second, athlete))
             Add("duplicate-athlete", TSeverity::Warning, where, "LicenseTwice",
-                {license, std::to_string(first->second)});
+                {license, std::to_string(first->second->GetId())});
         }
         if (athlete->GetBirthdate() > 0) {
           auto key = std::make_tuple(athlete->GetLastName(), athlete->GetFirstName(),
                                      static_cast<double>(athlete->GetBirthdate()));
-          auto [first, added] = byName.emplace(key, std::make_pair(athlete->GetId(), club->GetName()));
-          if (!added && first->second.second != club->GetName())
-            Add("duplicate-athlete", TSeverity::Warning, where, "NameInTwoClubs",
-                {name, first->second.second, club->GetName()});
+          auto [first, added] = byName.emplace(key, std::make_pair(athlete, club->GetName()));
+          // Two licences of their own tell two swimmers of one name apart (a birth date of some
+          // formats is only the year).
+          const std::string firstLicense = added ? license : first->second.first->GetLicense();
+          const bool ownLicenses =
+              IsIdentifyingLicense(license) && IsIdentifyingLicense(firstLicense) && license != firstLicense;
+          if (!added && first->second.second != club->GetName() && !ownLicenses) {
+            const TAthlete before = first->second.first;
+            if (IsSecondEntry(first->second.first, athlete)) {
+              Add("duplicate-athlete", TSeverity::Warning, where, "NameInTwoClubs",
+                  {name, first->second.second, club->GetName()});
+            } else if (first->second.first != before) {
+              first->second.second = club->GetName();
+            }
+          }
         }
       }
     }
@@ -263,6 +299,23 @@ class TChecker {
 }  // namespace
 
 std::vector<TCheckFinding> CheckDocument(const lnx::IQbLenexMeet& meet) { return TChecker(meet).Run(); }
+
+TCheckCounts CountFindings(const std::vector<TCheckFinding>& findings) {
+  TCheckCounts counts;
+  for (const auto& finding : findings) {
+    (finding.severity == TCheckSeverity::Error     ? counts.errors
+     : finding.severity == TCheckSeverity::Warning ? counts.warnings
+                                                   : counts.notes)++;
+    for (size_t k = 0; k < kCheckKinds.size(); ++k)
+      if (finding.kind == kCheckKinds[k]) ++counts.byKind[k];
+  }
+  return counts;
+}
+
+std::string CountsText(const TCheckCounts& counts) {
+  return frame::FormatWithArgs(frame::Language().Texts().LookupText("#Check.Counts"),
+                               {counts.errors, counts.warnings, counts.notes});
+}
 
 std::string CheckMessage(const TCheckFinding& finding) {
   std::vector<frame::TFormatArg> args(finding.args.begin(), finding.args.end());
@@ -278,6 +331,14 @@ const char* SeverityCode(TCheckSeverity severity) {
     default:
       return "note";
   }
+}
+
+std::string CheckKindTitle(const std::string& kind) {
+  return frame::Language().Texts().LookupText("#Check.Kind." + kind);
+}
+
+std::string SeverityTitle(TCheckSeverity severity) {
+  return frame::Language().Texts().LookupText(std::string("#Check.Severity.") + SeverityCode(severity));
 }
 
 std::string WhereTags(const TCheckWhere& where) {

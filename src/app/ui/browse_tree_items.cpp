@@ -3,6 +3,9 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "app/ui/list_page.h"
 
 namespace lapscope::ui {
 
@@ -35,6 +38,23 @@ int NodeLevel(const QTreeWidgetItem* item) {
   int level = 0;
   for (const QTreeWidgetItem* p = item ? item->parent() : nullptr; p; p = p->parent()) ++level;
   return level;
+}
+
+int TFlatTree::IndexOf(const QTreeWidgetItem* item) const {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i] == item) return static_cast<int>(i);
+  return -1;
+}
+
+TFlatTree FlattenTreeWidget(QTreeWidget* tree) {
+  TFlatTree flat;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    QTreeWidgetItem* item = *it;
+    flat.items.push_back(item);
+    flat.nodes.push_back({NodeLevel(item), item->text(0).toStdString(), NodeData(item),
+                          item->parent() ? NodeData(item->parent()) : nullptr});
+  }
+  return flat;
 }
 
 }  // namespace lapscope::ui

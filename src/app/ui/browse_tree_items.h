@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/browse/browse_tree.h"
+#include "app/browse/tree_search.h"
 
 class QPixmap;
 class QTreeWidget;
@@ -27,5 +28,13 @@ void FillTreeWidget(QTreeWidget& tree, const app::TBrowseNodes& nodes, const std
 
 // The depth of an item: 0 for a top-level item.
 int NodeLevel(const QTreeWidgetItem* item);
+
+// A tree's items in depth-first order, and the same nodes as the core's walks see them.
+struct TFlatTree {
+  std::vector<QTreeWidgetItem*> items;
+  app::TSearchNodes nodes;
+  int IndexOf(const QTreeWidgetItem* item) const;
+};
+TFlatTree FlattenTreeWidget(QTreeWidget* tree);
 
 }  // namespace lapscope::ui

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/check/check_document.h"
 #include "app/flag_map.h"
 #include "app/recent_files.h"
 #include "frame/settings/lapscope_settings.h"
@@ -38,6 +39,7 @@ struct TListPageDesign;
 class TVntComboBox;
 class TVntFVantorScreen;
 class TVntFindDialog;
+class TVntCheckDialog;
 
 // False for the actions whose dialogs come with later parts of the program (never enabled).
 bool IsBuilt(const QAction* action);
@@ -105,6 +107,12 @@ class TfrmView : public QMainWindow {
   using TAskSaveName = std::function<QString(const QString&, const QString&, const QString&)>;
   void SetAskSaveName(TAskSaveName ask) { askSaveName_ = std::move(ask); }
   TVntFindDialog* FindDialog() const { return findDialog_; }
+  // The file check (frm_view_check.cpp): checks the current meet and shows the findings in the
+  // check dialog; a finding chosen there is shown on its page (its event or age group with the
+  // result's row, else its athlete or relay).
+  void ActCheckFileExecute();
+  void CheckDialogChoose(int finding);
+  TVntCheckDialog* CheckDialog() const { return checkDialog_; }
 
   // The events page (frm_view_events.cpp) and the participants page (frm_view_clubs.cpp): their
   // trees and the lists of their current nodes.
@@ -156,6 +164,13 @@ class TfrmView : public QMainWindow {
   // Takes the find dialog's position into the layout that is stored at the end.
   void RememberFindDialogPosition();
   void CloseFindDialog();
+  // The selection of a found node: an events node drawn at once with the row highlighted, a
+  // participants node drawn by the page's delayed change.
+  void SelectEventsNode(QTreeWidgetItem* item, int row);
+  void SelectParticipantsNode(QTreeWidgetItem* item);
+  // The check dialog's list over the current trees (again after the trees changed language).
+  void FillCheckDialog(std::vector<app::TCheckFinding> findings);
+  void CloseCheckDialog();
   void RebuildRecentMenu();
   void SelectNextPage(int step);
   QString FileDialogFilter() const;
@@ -185,6 +200,7 @@ class TfrmView : public QMainWindow {
   int foundRow_ = -1;
   int savedFoundRow_ = -1;
   TVntFindDialog* findDialog_ = nullptr;
+  TVntCheckDialog* checkDialog_ = nullptr;
 
   lnx::TQbLenexPtr document_;
   std::string sourceFile_;

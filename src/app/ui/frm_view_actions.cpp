@@ -33,6 +33,7 @@ void TfrmView::CreateActions() {
   a.Add("ActSaveLenex3", "Als LENEX 3 speichern...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), 1);
   a.Add("ActCompetitionInfo", "Angaben zu Veranstaltung");
   a.Add("ActFileInfo", "Eigenschaften", QKeySequence(Qt::CTRL | Qt::Key_I), 1);
+  a.Add("ActCheckFile", QString::fromUtf8("Datei prüfen..."), none, 1);
   a.Add("ActPrint", "Drucken...", QKeySequence(Qt::CTRL | Qt::Key_P), 2);
   a.Add("ActOpenInEditor", "In Scribra bearbeiten", none, 1);
   a.Add("ActSelectLanguage", QString::fromUtf8("Sprache wählen"));
@@ -62,6 +63,7 @@ void TfrmView::CreateActions() {
       ->setIcon(QIcon::fromTheme("help-about", s->standardIcon(QStyle::SP_MessageBoxInformation)));
   Action("ActFileInfo")
       ->setIcon(QIcon::fromTheme("document-properties", s->standardIcon(QStyle::SP_FileDialogInfoView)));
+  Action("ActCheckFile")->setIcon(QIcon::fromTheme("dialog-warning", s->standardIcon(QStyle::SP_MessageBoxWarning)));
   Action("ActPrint")->setIcon(QIcon::fromTheme("document-print", s->standardIcon(QStyle::SP_FileDialogDetailedView)));
   Action("actSearch")->setIcon(QIcon::fromTheme("edit-find", s->standardIcon(QStyle::SP_FileDialogContentsView)));
   Action("actCopy")->setIcon(QIcon::fromTheme("edit-copy", s->standardIcon(QStyle::SP_FileLinkIcon)));
@@ -74,6 +76,7 @@ void TfrmView::CreateActions() {
   connect(Action("ActClose"), &QAction::triggered, this, &TfrmView::CloseDocument);
   connect(Action("ActSaveLenex3"), &QAction::triggered, this, &TfrmView::ActSaveLenex3Execute);
   connect(Action("ActFileInfo"), &QAction::triggered, this, &TfrmView::ActFileInfoExecute);
+  connect(Action("ActCheckFile"), &QAction::triggered, this, &TfrmView::ActCheckFileExecute);
   connect(Action("ActSelectLanguage"), &QAction::triggered, this, &TfrmView::ActSelectLanguageExecute);
   connect(Action("ActSettings"), &QAction::triggered, this, [this] { TfrmSettings(this).exec(); });
   connect(Action("ActRegisterExt"), &QAction::triggered, this, &TfrmView::ActRegisterExtExecute);
@@ -97,7 +100,8 @@ void TfrmView::CreateMenusAndToolBar() {
   };
   mnuFile_ = menu("mnuFile", "&Datei");
   for (const char* name :
-       {"ActLoadFile", "ActDownload", "ActClose", "ActSaveLenex3", "ActCompetitionInfo", "ActFileInfo"})
+       {"ActLoadFile", "ActDownload", "ActClose", "ActSaveLenex3", "ActCompetitionInfo", "ActFileInfo",
+        "ActCheckFile"})
     mnuFile_->addAction(Action(name));
   mnuFile_->addSeparator();
   for (const char* name : {"ActPrint", "ActOpenInEditor", "ActSelectLanguage", "ActSettings", "ActRegisterExt"})
@@ -126,7 +130,8 @@ void TfrmView::CreateMenusAndToolBar() {
   toolBar1_->addAction(Action("ActLoadFile"));
   toolBar1_->addAction(Action("ActDownload"));
   toolBar1_->addSeparator();
-  for (const char* name : {"ActCompetitionInfo", "ActFileInfo", "ActPrint", "actSearch", "actCopy", "ActOpenInEditor"})
+  for (const char* name :
+       {"ActCompetitionInfo", "ActFileInfo", "ActCheckFile", "ActPrint", "actSearch", "actCopy", "ActOpenInEditor"})
     toolBar1_->addAction(Action(name));
   toolBar1_->addSeparator();
   cbxCompetitions_ = new TVntComboBox(toolBar1_);

@@ -12,6 +12,7 @@
 
 #include "app/file_association.h"
 #include "app/legacy_texts.h"
+#include "app/ui/check_dialog.h"
 #include "app/ui/frm_view.h"
 #include "app/ui/list_page.h"
 #include "app/ui/vantor_screen.h"
@@ -104,6 +105,7 @@ bool TfrmView::OpenResultFile(const QString& fileName, bool showNameInCaption) {
 
 void TfrmView::CloseDocument() {
   CloseFindDialog();
+  CloseCheckDialog();
   SetCaptionFile({});
   cbxCompetitions_->clear();
   cbxCompetitions_->SetReadOnly(false);
@@ -130,6 +132,7 @@ void TfrmView::SetCaptionFile(const QString& fullFileName) {
 void TfrmView::CbxCompetitionsChange() {
   bool selected = cbxCompetitions_->currentIndex() >= 0;
   Action("ActCompetitionInfo")->setEnabled(selected && IsBuilt(Action("ActCompetitionInfo")));
+  CloseCheckDialog();  // its findings are the other meet's
   if (selected) {
     frame::ui::TBusyCursor busy;
     FillEventsTree();
@@ -175,6 +178,7 @@ void TfrmView::ApplyLanguage() {
   statusBar()->clearMessage();
   eventsPage_->ReturnTo(events);
   participantsPage_->ReturnTo(clubs);
+  if (checkDialog_ && checkDialog_->isVisible()) FillCheckDialog(checkDialog_->Findings());
 }
 
 bool TfrmView::LoadHelpText(const QString& code, bool report) {

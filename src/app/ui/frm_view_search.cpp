@@ -2,7 +2,6 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 #include "app/browse/competition_info.h"
 #include "app/browse/tree_search.h"
@@ -14,30 +13,6 @@
 #include "frame/language/language_manager.h"
 
 namespace lapscope::ui {
-
-namespace {
-// The tree's items in depth-first order, and the same nodes as the search walks them.
-struct TFlatTree {
-  std::vector<QTreeWidgetItem*> items;
-  app::TSearchNodes nodes;
-  int IndexOf(const QTreeWidgetItem* item) const {
-    for (size_t i = 0; i < items.size(); ++i)
-      if (items[i] == item) return static_cast<int>(i);
-    return -1;
-  }
-};
-
-TFlatTree Flatten(QTreeWidget* tree) {
-  TFlatTree flat;
-  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-    QTreeWidgetItem* item = *it;
-    flat.items.push_back(item);
-    flat.nodes.push_back({NodeLevel(item), item->text(0).toStdString(), NodeData(item),
-                          item->parent() ? NodeData(item->parent()) : nullptr});
-  }
-  return flat;
-}
-}  // namespace
 
 void TfrmView::actSearchExecute() {
   for (TListPage* page : {eventsPage_, participantsPage_}) {
@@ -63,36 +38,44 @@ bool TfrmView::FindDialog1Find() {
   const bool onEvents = pgcMain_->currentWidget() != participantsPage_;
   TListPage* page = onEvents ? eventsPage_ : participantsPage_;
   QTreeWidget* tree = page->Tree();
-  const TFlatTree flat = Flatten(tree);
+  const TFlatTree flat = FlattenTreeWidget(tree);
   const int selected = flat.IndexOf(tree->currentItem());
   if (onEvents) {
     const int afterRow = selected >= 0 ? savedFoundRow_ : -1;
     const app::TFoundRow found =
         app::FindEventsRow(flat.nodes, std::max(selected, 0), afterRow, find, page->OnlyValids());
     if (found.Found()) {
-      QTreeWidgetItem* item = flat.items[static_cast<size_t>(found.node)];
       savedFoundRow_ = found.row;
-      foundRow_ = found.row;
-      {
-        // Drawn here with the row highlighted, not by the page's delayed change.
-        const QSignalBlocker blocker(tree);
-        tree->setCurrentItem(item);
-      }
-      tree->scrollToItem(item);
-      TrvEventsChange(item);
+      SelectEventsNode(flat.items[static_cast<size_t>(found.node)], found.row);
       return true;
     }
   } else {
     const int index = app::FindParticipant(flat.nodes, selected + 1, find);
     if (index >= 0) {
-      QTreeWidgetItem* item = flat.items[static_cast<size_t>(index)];
-      tree->setCurrentItem(item);
-      tree->scrollToItem(item);
+      SelectParticipantsNode(flat.items[static_cast<size_t>(index)]);
       return true;
     }
   }
   Say(frame::ui::TMessageKind::Warning, QString::fromStdString(frame::Language().GetText('V', 27)));
   return false;
+}
+
+void TfrmView::SelectEventsNode(QTreeWidgetItem* item, int row) {
+  QTreeWidget* tree = eventsPage_->Tree();
+  foundRow_ = row;
+  {
+    // Drawn here with the row highlighted, not by the page's delayed change.
+    const QSignalBlocker blocker(tree);
+    tree->setCurrentItem(item);
+  }
+  tree->scrollToItem(item);
+  TrvEventsChange(item);
+}
+
+void TfrmView::SelectParticipantsNode(QTreeWidgetItem* item) {
+  QTreeWidget* tree = participantsPage_->Tree();
+  tree->setCurrentItem(item);
+  tree->scrollToItem(item);
 }
 
 void TfrmView::FindDialog1Close() {

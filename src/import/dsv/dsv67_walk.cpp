@@ -180,7 +180,9 @@ void TDsv67Walk::OnRelaySwimmer(std::string_view fields) {
   TLnxObject& person =
       meet_.PersonLookup(*club, Field(fields, 4), Field(fields, 5), Field(fields, 7), Field(fields, 8));
   TLnxObject& position = static_cast<TLnxCollection&>(entry.result->GetOrCreateObject(kPositions)).NewObject();
-  position.SetDataInt(kNum, std::max(FieldInt(fields, 6, 0), static_cast<int>(entry.swimmers.size()) + 1));
+  // The leg from the file (the lines need not come in leg order); the count so far without one.
+  const int leg = FieldInt(fields, 6, 0);
+  position.SetDataInt(kNum, leg > 0 ? leg : static_cast<int>(entry.swimmers.size()) + 1);
   position.SetDataInt(kPid, person.Id());
   entry.swimmers.push_back(&person);
 }
@@ -202,6 +204,7 @@ void TDsv67Walk::SetResultValues(TLnxObject& result, const TLnxObject& event, st
 void TDsv67Walk::AddSplitBeforeEnd(TLnxObject& result, const TLnxObject* event, int distance, std::string_view time) {
   const std::int64_t packed = SwimTimeOfText(time);
   if (distance <= 0 || packed <= 0 || (event && distance >= GetSwimStyle(*event).GetTotalDistance())) return;
+  if (!splitsAdded_.emplace(&result, distance).second) return;
   TDsvMeet::AddSplit(result, distance, packed);
 }
 

@@ -6,9 +6,11 @@
 // lines name their result by that id, the event number and the round letter.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "import/dsv/dsv_meet.h"
@@ -43,9 +45,11 @@ class TDsv67Walk {
   // Rank (field 4), status word (5), age group (3), the time and the remark after it.
   void SetResultValues(legacy::TLnxObject& result, const legacy::TLnxObject& event, std::string_view fields,
                        int timeField) const;
-  // A split from the start, stored when it lies before the full distance (the result time).
-  static void AddSplitBeforeEnd(legacy::TLnxObject& result, const legacy::TLnxObject* event, int distance,
-                                std::string_view time);
+  // A split from the start, stored when it lies before the full distance (the result time) and
+  // the result has none at that distance yet: a swimmer ranked in several age groups is listed,
+  // with the splits, once for each.
+  void AddSplitBeforeEnd(legacy::TLnxObject& result, const legacy::TLnxObject* event, int distance,
+                         std::string_view time);
 
   legacy::TLnxObject* EventOf(std::string_view fields, int numberField) const;
   // The result key: swimmer or relay id, event number and round letter.
@@ -61,6 +65,7 @@ class TDsv67Walk {
   std::unordered_map<std::string, legacy::TLnxObject*> personResults_;
   std::unordered_map<std::string, TRelayResult> relayResults_;
   std::vector<std::string> relayOrder_;
+  std::set<std::pair<const legacy::TLnxObject*, int>> splitsAdded_;  // result, distance
 };
 
 }  // namespace dsv

@@ -1,6 +1,7 @@
 #include "lenex/entities/lnx_document_index.h"
 
 #include "lenex/entities/lnx_managed_object.h"
+#include "lenex/qb_child_list_generation.h"
 
 namespace lnx {
 
@@ -148,15 +149,17 @@ void TLnxDocumentIndex::Build(Table& table, const TLnxIdPath& path) {
 
 TQbXmlElementPtr TLnxDocumentIndex::Find(const IQbXmlElement& meet, const TLnxIdPath& path, int id) {
   Table& table = tables_[Key{&meet, &path}];
+  const std::uint64_t generation = ChildListGeneration();
   bool fresh = false;
   if (!table.meet) {
     table.meet = SharedOf(const_cast<IQbXmlElement*>(&meet));
     Build(table, path);
     fresh = true;
-  } else if (!StillValid(table, path)) {
+  } else if (table.checkedAt != generation && !StillValid(table, path)) {
     Build(table, path);
     fresh = true;
   }
+  table.checkedAt = generation;
   auto it = table.byId.find(id);
   TQbXmlElementPtr hit = it == table.byId.end() ? nullptr : it->second;
   // Ids may have been rewritten since the table was built; then a scan decides and the table is
@@ -244,15 +247,17 @@ bool TLnxDocumentIndex::StillValid(const ResultTable& table) {
 
 TQbXmlElementList TLnxDocumentIndex::ResultsOfEvent(const IQbXmlElement& meet, int eventId) {
   ResultTable& table = results_[&meet];
+  const std::uint64_t generation = ChildListGeneration();
   bool fresh = false;
   if (!table.meet) {
     table.meet = SharedOf(const_cast<IQbXmlElement*>(&meet));
     BuildResults(table);
     fresh = true;
-  } else if (!StillValid(table)) {
+  } else if (table.checkedAt != generation && !StillValid(table)) {
     BuildResults(table);
     fresh = true;
   }
+  table.checkedAt = generation;
   auto it = table.byEvent.find(eventId);
   if (it == table.byEvent.end()) return {};
   if (!fresh) {
@@ -287,12 +292,13 @@ void TLnxDocumentIndex::BuildPlaces(PlaceTable& table) {
 
 int TLnxDocumentIndex::RankingPlace(const IQbXmlElement& event, int resultId) {
   PlaceTable& table = places_[&event];
+  const std::uint64_t generation = ChildListGeneration();
   bool fresh = false;
   if (!table.event) {
     table.event = SharedOf(const_cast<IQbXmlElement*>(&event));
     BuildPlaces(table);
     fresh = true;
-  } else {
+  } else if (table.checkedAt != generation) {
     ShapeCheck check(table.walked);
     WalkRankings(event, std::ref(check));
     if (!check.Same()) {
@@ -300,6 +306,7 @@ int TLnxDocumentIndex::RankingPlace(const IQbXmlElement& event, int resultId) {
       fresh = true;
     }
   }
+  table.checkedAt = generation;
   auto it = table.byResult.find(resultId);
   if (it == table.byResult.end()) return 0;
   const Ranked& r = it->second;

@@ -7,9 +7,11 @@
 // RESULTS; for the places the event's AGEGROUPS and each group's RANKINGS) must still be the same
 // elements with the same number of children and the same last child, and what a table answers
 // must still carry the key it was filed under. Otherwise the table is built again, so the answers
-// are those of a scan also after the tree gained or lost elements.
+// are those of a scan also after the tree gained or lost elements. The containers are walked only
+// when a child list of any tree changed since the table was last found valid (ChildListGeneration).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -66,6 +68,7 @@ class TLnxDocumentIndex {
  private:
   struct Table {
     TQbXmlElementPtr meet;
+    std::uint64_t checkedAt = 0;  // the child-list generation the walk was last found valid at
     std::vector<Walked> walked;
     std::unordered_map<int, TQbXmlElementPtr> byId;
   };
@@ -86,6 +89,7 @@ class TLnxDocumentIndex {
   };
   struct ResultTable {
     TQbXmlElementPtr meet;
+    std::uint64_t checkedAt = 0;
     std::vector<Walked> walked;  // CLUBS and each club's ATHLETES and RELAYS
     std::vector<Owner> owners;
     std::unordered_map<int, TQbXmlElementList> byEvent;
@@ -96,6 +100,7 @@ class TLnxDocumentIndex {
   };
   struct PlaceTable {
     TQbXmlElementPtr event;
+    std::uint64_t checkedAt = 0;
     std::vector<Walked> walked;
     std::unordered_map<int, Ranked> byResult;
   };

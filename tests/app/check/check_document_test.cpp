@@ -8,6 +8,7 @@
 #include "base/code_pages.h"
 #include "import/registry/open_result_file.h"
 #include "lenex/qb_lenex.h"
+#include "lenex/reader/qb_lenex_reader_default.h"
 #include "test_support.h"
 
 namespace {
@@ -127,6 +128,111 @@ TEST(CheckDocument, MisdecodedText) {
       {"Czech", "Borikov\xC3\xA1", false},
   };
   for (const Case& c : cases) EXPECT_EQ(app::LooksMisdecoded(c.text), c.misdecoded) << c.name;
+}
+
+// The same swimmer in two clubs is a finding; a relay swimmer of a start community, an athlete
+// of the relay's club with no race of his own, is not.
+TEST(CheckDocument, DuplicateAthletesLeaveOutRelayOnlySwimmers) {
+  auto athlete = [](int id, const std::string& last, const std::string& license, bool swims) {
+    return "<ATHLETE athleteid=\"" + std::to_string(id) + "\" lastname=\"" + last +
+           "\" firstname=\"Lea\" birthdate=\"2012-03-04\" gender=\"F\" license=\"" + license + "\">" +
+           (swims ? "<RESULTS><RESULT resultid=\"" + std::to_string(id) +
+                        "\" eventid=\"1\" swimtime=\"00:01:10.00\"/></RESULTS>"
+                  : "") +
+           "</ATHLETE>";
+  };
+  auto club = [](const std::string& name, const std::string& athletes, const std::string& relays = "") {
+    return "<CLUB name=\"" + name + "\"><ATHLETES>" + athletes + "</ATHLETES>" + relays + "</CLUB>";
+  };
+  const std::string relay =
+      "<RELAYS><RELAY number=\"1\" gender=\"F\"><RESULTS><RESULT resultid=\"90\" eventid=\"1\" "
+      "swimtime=\"00:05:00.00\"><RELAYPOSITIONS><RELAYPOSITION number=\"1\" athleteid=\"3\"/>"
+      "</RELAYPOSITIONS></RESULT></RESULTS></RELAY></RELAYS>";
+  const std::string events =
+      "<SESSIONS><SESSION number=\"1\" date=\"2024-06-01\"><EVENTS><EVENT eventid=\"1\" "
+      "number=\"1\"><SWIMSTYLE distance=\"100\" stroke=\"FREE\" relaycount=\"1\"/>"
+      "</EVENT></EVENTS></SESSION></SESSIONS>";
+  struct Case {
+    const char* name;
+    std::string clubs;
+    int findings;
+  };
+  const Case cases[] = {
+      {"one swimmer racing for two clubs",
+       club("SC Nord", athlete(1, "Koch", "123456", true)) + club("SV Süd", athlete(2, "Koch", "123456", true)), 2},
+      {"two swimmers of one name and birth date with their own licences",
+       club("SC Nord", athlete(1, "Koch", "123456", true)) + club("SV Süd", athlete(2, "Koch", "654321", true)), 0},
+      {"a relay swimmer of a start community",
+       club("SC Nord", athlete(1, "Koch", "123456", true)) +
+           club("Team Mitte", athlete(3, "Koch", "123456", false), relay),
+       0},
+      {"the relay copy first, then two clubs she races for",
+       club("Team Mitte", athlete(3, "Koch", "123456", false), relay) +
+           club("SC Nord", athlete(1, "Koch", "123456", true)) + club("SV Süd", athlete(2, "Koch", "123456", true)),
+       2},
+  };
+  for (const Case& c : cases) {
+    auto doc = lnx::TQbLenex::FromReader(
+        *lnx::TQbLenexReaderDefault::FromText("<LENEX version=\"3.0\"><MEETS><MEET name=\"M\">" + events + "<CLUBS>" +
+                                              c.clubs + "</CLUBS></MEET></MEETS></LENEX>"),
+        true);
+    EXPECT_EQ(CountOf(app::CheckDocument(*doc->GetMeets()->GetItem(0)), "duplicate-athlete"), c.findings) << c.name;
+  }
+}
+
+// A relay that swam with a leg missing is a finding; one that did not start or was withdrawn
+// names the legs it planned, and is not.
+TEST(CheckDocument, RelayLegsOfARelayThatDidNotSwimAreNoFinding) {
+  for (const auto& [status, findings] : std::vector<std::pair<std::string, int>>{{"", 1}, {"DNS", 0}, {"WDR", 0}}) {
+    const std::string statusAttr = status.empty() ? "" : " status=\"" + status + "\"";
+    auto doc = lnx::TQbLenex::FromReader(
+        *lnx::TQbLenexReaderDefault::FromText(
+            "<LENEX version=\"3.0\"><MEETS><MEET name=\"M\"><SESSIONS><SESSION number=\"1\" date=\"2024-06-01\">"
+            "<EVENTS><EVENT eventid=\"1\" number=\"1\"><SWIMSTYLE distance=\"50\" stroke=\"FREE\" relaycount=\"4\"/>"
+            "</EVENT></EVENTS></SESSION></SESSIONS><CLUBS><CLUB name=\"SC\"><RELAYS><RELAY number=\"1\"><RESULTS>"
+            "<RESULT resultid=\"1\" eventid=\"1\" swimtime=\"00:02:00.00\"" +
+            statusAttr +
+            "><RELAYPOSITIONS><RELAYPOSITION number=\"2\"/><RELAYPOSITION number=\"3\"/>"
+            "<RELAYPOSITION number=\"4\"/></RELAYPOSITIONS></RESULT></RESULTS></RELAY></RELAYS></CLUB></CLUBS>"
+            "</MEET></MEETS></LENEX>"),
+        true);
+    EXPECT_EQ(CountOf(app::CheckDocument(*doc->GetMeets()->GetItem(0)), "relay-legs"), findings) << status;
+  }
+}
+
+// A timed final's ranking starts at 1; a B final's age group ranking goes on from the A final's
+// places (it may start at 5), a skip inside it is still one.
+TEST(CheckDocument, AFinalsRankingMayStartWhereTheOtherFinalEnded) {
+  struct Case {
+    const char* round;
+    std::vector<int> places;
+    int findings;
+  };
+  const Case cases[] = {{"TIM", {5, 6, 7}, 1}, {"FIN", {5, 6, 7}, 0}, {"FIN", {5, 7, 8}, 1}, {"TIM", {1, 2, 3}, 0}};
+  for (const Case& c : cases) {
+    std::string athletes, rankings;
+    for (size_t i = 0; i < c.places.size(); ++i) {
+      const std::string id = std::to_string(i + 1);
+      athletes += "<ATHLETE athleteid=\"" + id + "\" lastname=\"A" + id +
+                  "\" gender=\"F\"><RESULTS><RESULT resultid=\"" + id + "\" eventid=\"1\" swimtime=\"00:00:3" + id +
+                  ".00\"/></RESULTS></ATHLETE>";
+      rankings += "<RANKING place=\"" + std::to_string(c.places[i]) + "\" resultid=\"" + id + "\"/>";
+    }
+    auto doc = lnx::TQbLenex::FromReader(
+        *lnx::TQbLenexReaderDefault::FromText(
+            "<LENEX version=\"3.0\"><MEETS><MEET name=\"M\"><SESSIONS><SESSION number=\"1\" date=\"2024-06-01\">"
+            "<EVENTS><EVENT eventid=\"1\" number=\"1\" gender=\"F\" round=\"" +
+            std::string(c.round) +
+            "\"><SWIMSTYLE distance=\"50\" stroke=\"FREE\" relaycount=\"1\"/><AGEGROUPS><AGEGROUP agegroupid=\"1\" "
+            "agemin=\"-1\" agemax=\"-1\"><RANKINGS>" +
+            rankings +
+            "</RANKINGS></AGEGROUP></AGEGROUPS></EVENT></EVENTS></SESSION></SESSIONS><CLUBS><CLUB "
+            "name=\"SC\"><ATHLETES>" +
+            athletes + "</ATHLETES></CLUB></CLUBS></MEET></MEETS></LENEX>"),
+        true);
+    EXPECT_EQ(CountOf(app::CheckDocument(*doc->GetMeets()->GetItem(0)), "ranking-gap"), c.findings)
+        << c.round << " " << c.places[0] << c.places[1] << c.places[2];
+  }
 }
 
 // Every real file is checked without a crash, and every finding says where it is.

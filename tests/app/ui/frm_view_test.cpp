@@ -332,7 +332,7 @@ TEST(MainWindow, ToolBarButtonsShowTheirHintsAndTheAboutBoxHasAnOkButton) {
     EXPECT_EQ(button->toolTip(), action->statusTip()) << action->objectName().toStdString();
     ++buttons;
   }
-  EXPECT_EQ(buttons, 7);
+  EXPECT_EQ(buttons, 8);  // open, download, information, properties, check, print, find, copy
   EXPECT_EQ(view.Action("ActLoadFile")->toolTip(), "Open a result file");
 
   lapscope::ui::TVntFVantorScreen about(&view, lapscope::ui::TVntFVantorScreen::Mode::About);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 #include <tuple>
 
 #include "import/registry/open_result_file.h"
@@ -100,6 +101,48 @@ TEST_F(DsvRealData, EveryResultListOpensWithResultsRelaysAndSplits) {
     EXPECT_EQ(tally.relayResults > 0, list.relays) << list.file;
     EXPECT_EQ(tally.splits > 0, list.splits) << list.file;
     EXPECT_EQ(tally.reactionTimes > 0, list.reactionTimes) << list.file;
+  }
+}
+
+// A swimmer ranked in several age groups is listed, with the splits, once for each: the one
+// result keeps each split once.
+TEST_F(DsvRealData, AResultListedInSeveralAgeGroupsKeepsEachSplitOnce) {
+  auto meet = OpenMeet(RealFile("dsv/sdm26.dsv7"));
+  ASSERT_TRUE(meet);
+  int withSplits = 0;
+  ForEachResult(*meet, [&withSplits](const lnx::IQbLenexAthlete& athlete, const lnx::IQbLenexResult& result) {
+    std::set<int> distances;
+    const auto splits = result.GetSplits();
+    for (const auto& split : *splits)
+      EXPECT_TRUE(distances.insert(split->GetDistance()).second)
+          << athlete.GetLastName() << " " << split->GetDistance();
+    withSplits += splits->GetCount() > 0;
+  });
+  EXPECT_GT(withSplits, 0);
+}
+
+// A relay's legs keep the positions the file gives them, also when its lines are not in leg
+// order: each position once.
+TEST_F(DsvRealData, RelayLegsKeepTheirPositions) {
+  for (const char* file : {"dsv/2023-05-14-Marienbe-Pr.DSV6", "dsv/sdm26.dsv7", "dsv/2025-06-01-Esbjerg-Pr.DSV7"}) {
+    auto meet = OpenMeet(RealFile(file));
+    if (!meet) continue;
+    int relays = 0;
+    const auto clubs = meet->GetClubs(lnx::kClubsByName);
+    for (const auto& club : *clubs) {
+      const auto clubRelays = club->GetRelays();
+      for (const auto& relay : *clubRelays) {
+        const auto results = relay->GetResults(0, 0);
+        for (const auto& result : *results) {
+          std::set<int> legs;
+          const auto positions = result->GetRelayPositions();
+          for (const auto& position : *positions)
+            EXPECT_TRUE(legs.insert(position->GetNumber()).second) << file << " " << club->GetName();
+          relays += positions->GetCount() > 0;
+        }
+      }
+    }
+    EXPECT_GT(relays, 0) << file;
   }
 }
 
