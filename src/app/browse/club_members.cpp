@@ -63,7 +63,9 @@ void TEntryCounter::CountEntryStatistics(TClubStatistic& clubStatistic, TClubSta
 void AddClubMembers(const lnx::IQbLenexClub& club, TBrowseNode& clubNode, TClubStatistic& clubStatistic,
                     TClubStatistic& groupStatistic, TEntryCounter& counter) {
   constexpr int kDocumentOrder = 0;
-  if (auto athletes = club.GetAthletes(lnx::kAthletesByName)) {
+  // The tree orders a club's members by their texts (stably), so athletes are taken as they
+  // stand: ordering them by name first changes nothing but costs a name per athlete.
+  if (auto athletes = club.GetAthletes(kDocumentOrder)) {
     for (const auto& athlete : *athletes) {
       auto data = Data(TNodeData::Kind::Athlete);
       data->athlete = athlete;
