@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Whole-process comparison of `lapscope-cli info` with the pugixml DOM probe on one file.
 
-usage: bench/compare_processes.py BUILD_DIR FILE [RUNS]
+usage: bench/compare_processes.py BUILD_DIR FILE [RUNS [OTHER_CLI]]
 
 Runs both programs RUNS times (default 7), alternating, and prints the median wall time, the
-median CPU time (user + system) and the peak memory of each, and the ratios.
+median CPU time (user + system) and the peak memory of each, and the ratios. OTHER_CLI, another
+build's lapscope-cli (say, before a change), runs in the same rounds.
 """
 import os
 import resource
@@ -26,14 +27,16 @@ def run_once(command):
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
+    if len(sys.argv) not in (3, 4, 5):
         sys.exit(__doc__)
     build, file = sys.argv[1], sys.argv[2]
-    runs = int(sys.argv[3]) if len(sys.argv) == 4 else 7
+    runs = int(sys.argv[3]) if len(sys.argv) >= 4 else 7
     commands = {
         "lapscope-cli info": [os.path.join(build, "src", "lapscope-cli"), "info", file],
         "pugixml DOM": [os.path.join(build, "bench", "lapscope-pugixml-probe"), file],
     }
+    if len(sys.argv) == 5:
+        commands["other lapscope-cli"] = [sys.argv[4], "info", file]
     samples = {name: [] for name in commands}
     for name, command in commands.items():  # warm the page cache
         run_once(command)
