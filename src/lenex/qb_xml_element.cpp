@@ -21,8 +21,17 @@ void WriteU32(char* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
 
 TQbXmlElement::~TQbXmlElement() {
   // Children that outlive their parent (held elsewhere) lose their link to it; the others go
-  // here, one at a time, while each is at hand.
-  for (auto& c : children_) {
+  // here, one at a time, while each is at hand. A large tree does not fit in the caches: the
+  // siblings a few places on (element and control block) are fetched while one goes.
+  constexpr size_t kAhead = 4;
+  const size_t count = children_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) {
+      const char* next = reinterpret_cast<const char*>(children_[i + kAhead].get());
+      __builtin_prefetch(next - 24);
+      __builtin_prefetch(next + 40);
+    }
+    auto& c = children_[i];
     if (c->ParentLink() == this) c->SetParentLink(nullptr);
     c.reset();
   }

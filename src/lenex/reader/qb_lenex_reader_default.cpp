@@ -196,7 +196,7 @@ bool TreeBuilder::StartTag() {
     Report("Elements nested too deeply !");
     return false;
   }
-  auto element = std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(arena_),
+  auto element = std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(),
                                                      atoms_.Of(scanner_.TokenText()), scanner_.MessageLine(), arena_);
   TQbXmlElement* top = Top();
   if (top == root_ && qb::EqualsNoCaseAscii(scanner_.TokenText(), "VERSION")) versionElement_ = element.get();
@@ -273,8 +273,9 @@ bool TQbLenexReaderDefault::Read() {
     TQbXmlArena* arena;
     ~ArenaHold() { arena->Release(); }
   } hold{arena};
+  TQbXmlArena::TUse use(arena);
   static const TQbAtom kLenex = AtomOf("LENEX");
-  auto root = std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(arena), kLenex, 0, arena);
+  auto root = std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(), kLenex, 0, arena);
   root_ = root;
 
   // Text, comments, instructions and declarations may stand before the first tag.
