@@ -137,8 +137,9 @@ bool TreeBuilder::ReadBody() {
   stack_.push_back({root_, "LENEX", 0});
   ids_.Open(0, root_->NameAtom());
   open_.reserve(1024);
-  // The input the scan has passed goes back every MB; what lies behind stays readable (from the file).
-  constexpr size_t kReleaseStep = 1 << 20, kKeptBehind = 1 << 18;
+  // The input the scan has passed goes back every 256 KB; what lies behind stays readable (from
+  // the file).
+  constexpr size_t kReleaseStep = 1 << 18, kKeptBehind = 1 << 16;
   size_t nextRelease = kReleaseStep;
   bool versionOne = false;
   TQbTokenType token;
