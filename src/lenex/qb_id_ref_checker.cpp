@@ -194,7 +194,8 @@ class Checker {
 
 }  // namespace
 
-// What one meet read so far holds; the starts and relay positions are checked when it closes,
+// What one meet read so far holds. A start or relay position that names what was read before
+// it is fine (what is known only grows); the others are kept and checked when the meet closes,
 // once every event and athlete of it is known.
 struct TIdReferenceTracker::Meet {
   EventKeys eventKeys;
@@ -202,8 +203,8 @@ struct TIdReferenceTracker::Meet {
   size_t groupCount = 0;  // of the event being read
   int firstMin = 0, firstMax = 0;
   std::vector<int> groupIds;
-  std::vector<std::pair<int, int>> starts;  // event and age group ids
-  std::vector<int> positions;               // athlete ids of relay positions
+  std::vector<std::pair<int, int>> starts;  // event and age group ids not known when read
+  std::vector<int> positions;               // athlete ids of relay positions not known when read
 
   // Answers whether anything is to be reported.
   bool CloseEvent(int eventId) {
@@ -217,9 +218,18 @@ struct TIdReferenceTracker::Meet {
     groupIds.clear();
     return found;
   }
+  bool Resolved(int eventId, int groupId) const {
+    return eventKeys.HasEvent(eventId) && (groupId <= 0 || eventKeys.AcceptsGroup(eventId, groupId));
+  }
+  void AddStart(int eventId, int groupId) {
+    if (!Resolved(eventId, groupId)) starts.emplace_back(eventId, groupId);
+  }
+  void AddPosition(int athleteId) {
+    if (!athleteIds.count(athleteId)) positions.push_back(athleteId);
+  }
   bool CloseMeet() const {
     for (auto [eventId, groupId] : starts)
-      if (!eventKeys.HasEvent(eventId) || (groupId > 0 && !eventKeys.AcceptsGroup(eventId, groupId))) return true;
+      if (!Resolved(eventId, groupId)) return true;
     for (int id : positions)
       if (!athleteIds.count(id)) return true;
     return false;
@@ -283,9 +293,9 @@ void TIdReferenceTracker::Close(std::size_t depth, const IQbXmlElement& element)
   }
   if (depth < 8 || !((p[7] == a.results && p[8] == a.result) || (p[7] == a.entries && p[8] == a.entry))) return;
   if (depth == 8) {
-    m.starts.emplace_back(element.GetAsInteger(a.eventId), element.GetAsInteger(a.ageGroupId));
+    m.AddStart(element.GetAsInteger(a.eventId), element.GetAsInteger(a.ageGroupId));
   } else if (depth == 10 && !athlete && p[9] == a.positions && p[10] == a.position) {
-    m.positions.push_back(element.GetAsInteger(a.athleteId));
+    m.AddPosition(element.GetAsInteger(a.athleteId));
   }
 }
 

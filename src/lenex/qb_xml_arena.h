@@ -44,7 +44,7 @@ class TQbXmlArena final : public std::pmr::memory_resource {
 
   void* Allocate(std::size_t bytes, std::size_t alignment) {
     std::size_t at = (used_ + alignment - 1) & ~(alignment - 1);
-    if (at + bytes > size_) return AllocateInNewBlock(bytes, alignment);
+    if (at + bytes > size_) return AllocateMore(bytes, alignment);
     used_ = at + bytes;
     return block_ + at;
   }
@@ -78,7 +78,8 @@ class TQbXmlArena final : public std::pmr::memory_resource {
 #endif
   }
   ~TQbXmlArena() override;
-  void* AllocateInNewBlock(std::size_t bytes, std::size_t alignment);
+  // Past the part of the block made ready so far: readies more of it, or takes a new block.
+  void* AllocateMore(std::size_t bytes, std::size_t alignment);
   void* AllocateInOwnBlock(std::size_t bytes, std::size_t alignment);
   static thread_local TQbXmlArena* current_;
 
@@ -90,7 +91,9 @@ class TQbXmlArena final : public std::pmr::memory_resource {
   static const std::size_t kHeader;  // the bytes of a block before its data
   Block* blocks_ = nullptr;
   char* block_ = nullptr;  // the data of the newest block
-  std::size_t used_ = 0, size_ = 0, reserved_ = 0;
+  std::size_t used_ = 0;
+  std::size_t size_ = 0;  // the bytes of the data made ready (written to once) so far
+  std::size_t reserved_ = 0;
   std::atomic<std::size_t> refs_{1};
 };
 
