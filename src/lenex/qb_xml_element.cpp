@@ -72,7 +72,7 @@ TQbXmlElement::~TQbXmlElement() {
       __builtin_prefetch(next + 40);
     }
     auto& c = children_[i];
-    if (c->ParentLink() == this) c->SetParentLink(nullptr);
+    if (c.use_count() > 1 && c->ParentLink() == this) c->SetParentLink(nullptr);  // else it goes now
     c.reset();
   }
   FreeOwned();
