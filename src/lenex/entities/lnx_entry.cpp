@@ -188,9 +188,11 @@ int TLnxResult::GetPlace() const {
   // LENEX 3: the best place a ranking of one of the event's age groups gives this result. A
   // result that no ranking names (files without RANKINGS, results without "resultid") keeps its
   // own place, as before 3.0.
-  if (PlacesFromRankings() && Element().HasAttribute("resultid")) {
+  static const TQbAtom resultIdAtom = AtomOf("resultid");
+  if (Element().HasAttribute(resultIdAtom) && PlacesFromRankings()) {
     if (TQbXmlElementPtr event = EventElement()) {
-      int place = Index() ? Index()->RankingPlace(*event, GetId()) : ScanRankingPlace(*event, GetId());
+      int id = Element().GetAsInteger(resultIdAtom);
+      int place = Index() ? Index()->RankingPlace(*event, id) : ScanRankingPlace(*event, id);
       if (place > 0) return place;
     }
   }
