@@ -92,8 +92,23 @@ bool UseLanguage(const std::string& code) {
   return true;
 }
 
+namespace {
+// Never freed: the documents in it go with the process.
+std::vector<lnx::TQbLenexPtr>* keptDocuments = nullptr;
+}  // namespace
+
+void KeepDocumentsUntilExit() {
+  if (!keptDocuments) keptDocuments = new std::vector<lnx::TQbLenexPtr>();
+}
+
+imp::TOpenOutcome OpenDocument(const std::string& file, const std::string& encoding) {
+  imp::TOpenOutcome outcome = imp::OpenResultDocument(file, {encoding});
+  if (keptDocuments && outcome.document) keptDocuments->push_back(outcome.document);
+  return outcome;
+}
+
 int OpenMeet(const TMeetOptions& options, TOpenedMeet& opened, std::ostream& err) {
-  imp::TOpenOutcome outcome = imp::OpenResultDocument(options.file, {options.encoding});
+  imp::TOpenOutcome outcome = OpenDocument(options.file, options.encoding);
   opened.document = outcome.document;
   if (outcome.kind == imp::TOpenOutcome::Kind::Unsupported) {
     err << "lapscope-cli: file type not supported: " << options.file << "\n";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "import/registry/open_result_file.h"
 #include "lenex/model/qb_lenex_intf.h"
 #include "lenex/model/qb_lenex_meet_intf.h"
 
@@ -37,6 +38,13 @@ bool ParseMeetOptions(const std::vector<std::string>& args, const std::vector<st
 // Makes the language of the two-letter code (a file "lapscope.x<code>" in the data folder, or
 // the language it falls back to) the one texts are read in; false for an unknown code.
 bool UseLanguage(const std::string& code);
+
+// Opens a result file for a command (the encoding of 8-bit imports as --encoding names it).
+// While KeepDocumentsUntilExit is on, the document stays to the end of the process, which hands
+// all its memory back at once: a large tree is then not freed element by element just before
+// the process ends. lapscope-cli's main turns it on; commands run in process free as usual.
+imp::TOpenOutcome OpenDocument(const std::string& file, const std::string& encoding);
+void KeepDocumentsUntilExit();
 
 // An opened document and the meet chosen in it.
 struct TOpenedMeet {

@@ -4,7 +4,6 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_competition_info.h"
 #include "cli/cli_document.h"
-#include "import/registry/open_result_file.h"
 
 namespace lapscope::cli {
 
@@ -23,7 +22,7 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return kUsage;
   }
   const std::string& file = options.file;
-  imp::TOpenOutcome outcome = imp::OpenResultDocument(file, {options.encoding});
+  imp::TOpenOutcome outcome = OpenDocument(file, options.encoding);
   if (outcome.kind == imp::TOpenOutcome::Kind::Unsupported) {
     err << "lapscope-cli: file type not supported: " << file << "\n";
     return kNotSupported;

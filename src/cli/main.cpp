@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_document.h"
 #include "report/app_reports/report_outputs.h"
 
 namespace {
@@ -85,6 +86,7 @@ const char kUsageText[] =
 int main(int argc, char** argv) {
   using namespace lapscope::cli;
   report::UseFileOutputs();
+  KeepDocumentsUntilExit();
   if (argc < 2) {
     std::cerr << kUsageText;
     return ExitStatus::kUsage;

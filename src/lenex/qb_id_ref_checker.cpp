@@ -49,16 +49,20 @@ std::string LowerKey(std::string_view s) { return qb::ToLowerAscii(s); }
 
 // One age group makes an event's age groups real only when its range is bounded on some side
 // (an upper bound of 109 or 999, or 99 for a group not starting at 72, 80 or 95, is no bound).
-bool IsBoundedAgeGroup(const IQbXmlElement& group) {
-  int min = group.GetAsInteger(A().ageMin), max = group.GetAsInteger(A().ageMax);
+bool IsBoundedAgeGroup(int min, int max) {
   bool hasMin = min > 0;
   bool hasMax = max > 0 && max != 109 && max != 999 && !(max == 99 && min != 72 && min != 80 && min != 95);
   return hasMin || hasMax;
 }
 
+// Given the number of an event's age groups and the bounds of the first.
+bool HasRealAgeGroups(size_t count, int firstMin, int firstMax) {
+  return count >= 2 || (count == 1 && IsBoundedAgeGroup(firstMin, firstMax));
+}
+
 bool HasRealAgeGroups(const ElementList& groups) {
-  if (groups.size() >= 2) return true;
-  return groups.size() == 1 && IsBoundedAgeGroup(*groups[0]);
+  if (groups.size() != 1) return HasRealAgeGroups(groups.size(), 0, 0);
+  return HasRealAgeGroups(1, groups[0]->GetAsInteger(A().ageMin), groups[0]->GetAsInteger(A().ageMax));
 }
 
 // The elements ordered by a text key computed once per element (stable for equal keys).
@@ -189,6 +193,111 @@ class Checker {
 };
 
 }  // namespace
+
+// What one meet read so far holds. A start or relay position that names what was read before
+// it is fine (what is known only grows); the others are kept and checked when the meet closes,
+// once every event and athlete of it is known.
+struct TIdReferenceTracker::Meet {
+  EventKeys eventKeys;
+  std::unordered_set<int> athleteIds{0};
+  size_t groupCount = 0;  // of the event being read
+  int firstMin = 0, firstMax = 0;
+  std::vector<int> groupIds;
+  std::vector<std::pair<int, int>> starts;  // event and age group ids not known when read
+  std::vector<int> positions;               // athlete ids of relay positions not known when read
+
+  // Answers whether anything is to be reported.
+  bool CloseEvent(int eventId) {
+    bool found = !eventKeys.AddEvent(eventId);
+    if (!HasRealAgeGroups(groupCount, firstMin, firstMax)) {
+      eventKeys.AddWithoutGroups(eventId);
+    } else {
+      for (int groupId : groupIds) found |= !eventKeys.AddGroup(eventId, groupId);
+    }
+    groupCount = 0;
+    groupIds.clear();
+    return found;
+  }
+  bool Resolved(int eventId, int groupId) const {
+    return eventKeys.HasEvent(eventId) && (groupId <= 0 || eventKeys.AcceptsGroup(eventId, groupId));
+  }
+  void AddStart(int eventId, int groupId) {
+    if (!Resolved(eventId, groupId)) starts.emplace_back(eventId, groupId);
+  }
+  void AddPosition(int athleteId) {
+    if (!athleteIds.count(athleteId)) positions.push_back(athleteId);
+  }
+  bool CloseMeet() const {
+    for (auto [eventId, groupId] : starts)
+      if (!Resolved(eventId, groupId)) return true;
+    for (int id : positions)
+      if (!athleteIds.count(id)) return true;
+    return false;
+  }
+};
+
+TIdReferenceTracker::TIdReferenceTracker() = default;
+TIdReferenceTracker::~TIdReferenceTracker() = default;
+
+namespace {
+// The containers whose first one in an element counts, as bits.
+std::uint16_t ContainerBit(TQbAtom name) {
+  const Atoms& a = A();
+  const TQbAtom containers[] = {a.meets,    a.sessions, a.events,  a.ageGroups, a.clubs,
+                                a.athletes, a.relays,   a.results, a.entries,   a.positions};
+  for (size_t i = 0; i < std::size(containers); ++i)
+    if (containers[i] == name) return static_cast<std::uint16_t>(1u << i);
+  return 0;
+}
+}  // namespace
+
+void TIdReferenceTracker::Open(std::size_t depth, TQbAtom name) {
+  if (depth >= kDepth) return;
+  path_[depth] = name;
+  containers_[depth] = 0;
+  if (depth == 0) return;
+  if (std::uint16_t bit = ContainerBit(name)) {
+    if (containers_[depth - 1] & bit) open_ = true;  // only the first one is checked
+    containers_[depth - 1] |= bit;
+  }
+}
+
+void TIdReferenceTracker::Close(std::size_t depth, const IQbXmlElement& element) {
+  if (depth < 2 || depth >= kDepth || open_ || found_) return;
+  const Atoms& a = A();
+  const TQbAtom* p = path_;
+  if (p[1] != a.meets || p[2] != a.meet) return;
+  if (depth == 2) {
+    if (meet_) found_ = meet_->CloseMeet();
+    meet_.reset();
+    return;
+  }
+  if (!meet_) meet_ = std::make_unique<Meet>();
+  Meet& m = *meet_;
+  if (p[3] == a.sessions) {
+    if (depth < 6 || p[4] != a.session || p[5] != a.events || p[6] != a.event) return;
+    if (depth == 6) {
+      found_ = m.CloseEvent(element.GetAsInteger(a.eventId));
+    } else if (depth == 8 && p[7] == a.ageGroups && p[8] == a.ageGroup) {
+      if (m.groupCount++ == 0) m.firstMin = element.GetAsInteger(a.ageMin), m.firstMax = element.GetAsInteger(a.ageMax);
+      m.groupIds.push_back(element.GetAsInteger(a.ageGroupId));
+    }
+    return;
+  }
+  if (p[3] != a.clubs || depth < 6 || p[4] != a.club) return;
+  bool athlete = p[5] == a.athletes && p[6] == a.athlete;
+  if (!athlete && !(p[5] == a.relays && p[6] == a.relay)) return;
+  if (depth == 6) {
+    if (athlete) found_ = !m.athleteIds.insert(element.GetAsInteger(a.athleteId)).second;
+    return;
+  }
+  if (depth < 8 || !((p[7] == a.results && p[8] == a.result) || (p[7] == a.entries && p[8] == a.entry))) return;
+  if (depth == 8) {
+    m.AddStart(element.GetAsInteger(a.eventId), element.GetAsInteger(a.ageGroupId));
+  } else if (depth == 10 && !athlete && p[9] == a.positions && p[10] == a.position) {
+    m.AddPosition(element.GetAsInteger(a.athleteId));
+  }
+}
 
 std::vector<std::string> CheckIdReferences(const IQbXmlElement& root) {
   try {

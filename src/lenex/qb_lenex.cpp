@@ -41,7 +41,8 @@ void TQbLenex::TakeOver(TQbLenexReader& reader, bool readOk, bool isDefaultReade
   errors_.insert(errors_.end(), reader.Errors().begin(), reader.Errors().end());
   warnings_.insert(warnings_.end(), reader.Warnings().begin(), reader.Warnings().end());
   version_ = reader.GetVersion();
-  if (isDefaultReader) {
+  // The check is left out only when the reader made this tree and already found it clean.
+  if (isDefaultReader && !(readOk && root_ == reader.Root() && reader.IdReferencesKnownClean())) {
     auto messages = CheckIdReferences(*root_);
     errors_.insert(errors_.end(), messages.begin(), messages.end());
   }

@@ -18,13 +18,62 @@ std::uint32_t ReadU32(const char* p) {
   return v;
 }
 void WriteU32(char* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+std::uint16_t ReadU16(const char* p) {
+  std::uint16_t v;
+  std::memcpy(&v, p, 2);
+  return v;
+}
+void WriteU16(char* p, std::uint16_t v) { std::memcpy(p, &v, 2); }
+
+// An attribute's header: [atom: 2 bytes][length: 2 bytes], or, for an atom or length that does
+// not fit, the mark 0xFFFF followed by [filler: 2][atom: 4][length: 4].
+constexpr std::uint16_t kLongMark = 0xFFFF;
+constexpr size_t kShortHeader = 4, kLongHeader = 12;
+
+struct Entry {
+  TQbAtom atom;
+  size_t header;
+  size_t length;
+  size_t Size() const { return header + length; }
+};
+
+Entry ReadEntry(const char* p) {
+  std::uint16_t atom = ReadU16(p);
+  if (atom != kLongMark) return {atom, kShortHeader, ReadU16(p + 2)};
+  return {ReadU32(p + 4), kLongHeader, ReadU32(p + 8)};
+}
+
+size_t HeaderFor(TQbAtom atom, size_t length) {
+  return atom < kLongMark && length < kLongMark ? kShortHeader : kLongHeader;
+}
+
+void WriteHeader(char* p, TQbAtom atom, size_t length) {
+  if (HeaderFor(atom, length) == kShortHeader) {
+    WriteU16(p, static_cast<std::uint16_t>(atom));
+    WriteU16(p + 2, static_cast<std::uint16_t>(length));
+  } else {
+    WriteU16(p, kLongMark);
+    WriteU16(p + 2, 0);
+    WriteU32(p + 4, atom);
+    WriteU32(p + 8, static_cast<std::uint32_t>(length));
+  }
+}
 }  // namespace
 
 TQbXmlElement::~TQbXmlElement() {
   // Children that outlive their parent (held elsewhere) lose their link to it; the others go
-  // here, one at a time, while each is at hand.
-  for (auto& c : children_) {
-    if (c->ParentLink() == this) c->SetParentLink(nullptr);
+  // here, one at a time, while each is at hand. A large tree does not fit in the caches: the
+  // siblings a few places on (element and control block) are fetched while one goes.
+  constexpr size_t kAhead = 4;
+  const size_t count = children_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) {
+      const char* next = reinterpret_cast<const char*>(children_[i + kAhead].get());
+      __builtin_prefetch(next - 24);
+      __builtin_prefetch(next + 40);
+    }
+    auto& c = children_[i];
+    if (c.use_count() > 1 && c->ParentLink() == this) c->SetParentLink(nullptr);  // else it goes now
     c.reset();
   }
   FreeOwned();
@@ -40,8 +89,14 @@ size_t TQbXmlElement::Find(TQbAtom name) const {
   const char* data = data_;
   size_t pos = 0, size = size_;
   while (pos < size) {
-    if (ReadU32(data + pos) == name) return pos;
-    pos += kHeader + ReadU32(data + pos + 4);
+    std::uint16_t atom = ReadU16(data + pos);
+    if (atom != kLongMark) {
+      if (atom == name) return pos;
+      pos += kShortHeader + ReadU16(data + pos + 2);
+    } else {
+      if (ReadU32(data + pos + 4) == name) return pos;
+      pos += kLongHeader + ReadU32(data + pos + 8);
+    }
   }
   return kNotFound;
 }
@@ -49,7 +104,8 @@ size_t TQbXmlElement::Find(TQbAtom name) const {
 std::string_view TQbXmlElement::AttributeView(TQbAtom name) const {
   size_t pos = Find(name);
   if (pos == kNotFound) return {};
-  return std::string_view(data_ + pos + kHeader, ReadU32(data_ + pos + 4));
+  Entry e = ReadEntry(data_ + pos);
+  return std::string_view(data_ + pos + e.header, e.length);
 }
 
 char* TQbXmlElement::Grow(std::size_t bytes) {
@@ -77,28 +133,30 @@ void TQbXmlElement::SetAttribute(TQbAtom name, std::string_view value) {
     if (!value.empty()) AppendAttribute(name, value);
     return;
   }
-  size_t oldLen = ReadU32(data_ + pos + 4);
-  size_t oldEnd = pos + kHeader + oldLen;
+  Entry old = ReadEntry(data_ + pos);
+  size_t oldEnd = pos + old.Size();
   if (value.empty()) {
     char* data = Grow(0);
     std::memmove(data + pos, data + oldEnd, size_ - oldEnd);
-    size_ -= static_cast<std::uint32_t>(kHeader + oldLen);
+    size_ -= static_cast<std::uint32_t>(old.Size());
     return;
   }
-  char* data = Grow(value.size() > oldLen ? value.size() - oldLen : 0);
-  std::memmove(data + pos + kHeader + value.size(), data + oldEnd, size_ - oldEnd);
-  WriteU32(data + pos + 4, static_cast<std::uint32_t>(value.size()));
-  std::memcpy(data + pos + kHeader, value.data(), value.size());
-  size_ = static_cast<std::uint32_t>(size_ - oldLen + value.size());
+  size_t header = HeaderFor(name, value.size());
+  size_t newSize = header + value.size();
+  char* data = Grow(newSize > old.Size() ? newSize - old.Size() : 0);
+  std::memmove(data + pos + newSize, data + oldEnd, size_ - oldEnd);
+  WriteHeader(data + pos, name, value.size());
+  std::memcpy(data + pos + header, value.data(), value.size());
+  size_ = static_cast<std::uint32_t>(size_ - old.Size() + newSize);
 }
 
 void TQbXmlElement::AppendAttribute(TQbAtom name, std::string_view value) {
-  std::size_t needed = kHeader + value.size();
+  size_t header = HeaderFor(name, value.size());
+  std::size_t needed = header + value.size();
   char* data = std::size_t{capacity_} >= size_ + needed ? data_ : Grow(needed);
-  WriteU32(data + size_, name);
-  WriteU32(data + size_ + 4, static_cast<std::uint32_t>(value.size()));
-  std::memcpy(data + size_ + kHeader, value.data(), value.size());
-  size_ += static_cast<std::uint32_t>(kHeader + value.size());
+  WriteHeader(data + size_, name, value.size());
+  std::memcpy(data + size_ + header, value.data(), value.size());
+  size_ += static_cast<std::uint32_t>(needed);
 }
 
 void TQbXmlElement::AdoptAttributesOf(TQbXmlElement& scratch, TQbXmlArena* arena) {
@@ -108,15 +166,22 @@ void TQbXmlElement::AdoptAttributesOf(TQbXmlElement& scratch, TQbXmlArena* arena
     size_ = scratch.size_;
   } else {
     const char* s = scratch.data_;
-    for (size_t pos = 0; pos < scratch.size_; pos += kHeader + ReadU32(s + pos + 4))
-      SetAttribute(ReadU32(s + pos), std::string_view(s + pos + kHeader, ReadU32(s + pos + 4)));
+    for (size_t pos = 0; pos < scratch.size_;) {
+      Entry e = ReadEntry(s + pos);
+      SetAttribute(e.atom, std::string_view(s + pos + e.header, e.length));
+      pos += e.Size();
+    }
   }
   scratch.size_ = 0;  // the scratch keeps its capacity for the next tag
 }
 
 std::vector<TQbAtom> TQbXmlElement::AttributeAtoms() const {
   std::vector<TQbAtom> atoms;
-  for (size_t pos = 0; pos < size_; pos += kHeader + ReadU32(data_ + pos + 4)) atoms.push_back(ReadU32(data_ + pos));
+  for (size_t pos = 0; pos < size_;) {
+    Entry e = ReadEntry(data_ + pos);
+    atoms.push_back(e.atom);
+    pos += e.Size();
+  }
   return atoms;
 }
 

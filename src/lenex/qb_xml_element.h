@@ -1,8 +1,8 @@
 // TQbXmlElement: the element of the document tree.
 //
-// Attributes are packed into one byte buffer as [atom: 4 bytes][length: 4 bytes][value bytes],
-// in stored order. Elements have a handful of short attributes, so a linear scan over one
-// contiguous buffer is the cheapest lookup and keeps a large meet small in memory.
+// Attributes are packed into one byte buffer as [atom: 2 bytes][length: 2 bytes][value bytes]
+// (a longer header where either does not fit), in stored order. Elements have a handful of short attributes, so a
+// linear scan over one contiguous buffer is the cheapest lookup and keeps a large meet small in memory.
 //
 // An element of a loaded tree lives in the tree's arena (TQbXmlArena) together with its child
 // list and attribute bytes; the first change of its attributes moves them to the heap.
@@ -62,10 +62,9 @@ class TQbXmlElement final : public IQbXmlElement {
   void FreeOwned();
 
   static constexpr size_t kNotFound = static_cast<size_t>(-1);
-  static constexpr size_t kHeader = 8;
   size_t Find(TQbAtom name) const;  // offset of the entry's header, or kNotFound
 
-  char* data_ = nullptr;        // the attribute bytes: owned when capacity_ > 0, else in an arena
+  char* data_ = nullptr;  // the attribute bytes: owned when capacity_ > 0, else in an arena
   std::uint32_t size_ = 0;
   std::uint32_t capacity_ = 0;
   TQbXmlElementList children_;

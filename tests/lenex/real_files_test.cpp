@@ -3,7 +3,9 @@
 
 #include <cstdio>
 
+#include "lenex/qb_id_ref_checker.h"
 #include "lenex/qb_lenex.h"
+#include "lenex/reader/qb_lenex_reader_default.h"
 #include "test_support.h"
 
 using testing_support::RealDataFiles;
@@ -36,6 +38,18 @@ TEST(RealFiles, EveryLenexFileOpensWithoutErrors) {
     bool listsOnly = file.find("records") != std::string::npos || file.find("standards") != std::string::npos;
     EXPECT_EQ(doc->GetMeets()->GetCount() > 0, !listsOnly) << file;
     EXPECT_EQ(CliInfo(file), listsOnly ? 4 : 0) << file;
+  }
+}
+
+// Reading checks the id references of a well-formed file on the way; the tree check agrees.
+TEST(RealFiles, ReadingFindsTheIdsOfEveryPlainLenexFileResolved) {
+  auto files = RealDataFiles("lenex3", {".lef"});
+  if (files.empty()) GTEST_SKIP() << "no real data here";
+  for (const auto& file : files) {
+    lnx::TQbLenexReaderDefault reader(file);
+    ASSERT_TRUE(reader.Read()) << file;
+    EXPECT_EQ(reader.IdReferencesKnownClean(), lnx::CheckIdReferences(*reader.Root()).empty()) << file;
+    EXPECT_TRUE(reader.IdReferencesKnownClean()) << file;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "lenex/model/qb_xml_element_intf.h"
 #include "lenex/qb_attribute_forms.h"
 #include "lenex/qb_name_atoms.h"
@@ -30,6 +32,32 @@ TEST(XmlElement, AttributesKeepOrderAndEmptyRemoves) {
   e->SetAsIntegerOrNone("agemin", kNoValue);
   EXPECT_FALSE(e->HasAttribute("agemin"));
   EXPECT_EQ(e->GetAsIntegerOrNone("agemin"), kNoValue);
+}
+
+// Short values and names are stored with a small header, long ones with a larger one; a value
+// changing between the two moves its neighbours and keeps the order.
+TEST(XmlElement, LongValuesAndLateNamesKeepTheirNeighbours) {
+  TQbAtom late = 0;
+  for (int i = 0; late < 0x10000; ++i) late = AtomOf("late-name-" + std::to_string(i));
+  const std::string longText(70000, 'x');
+  auto e = NewXmlElement("MEET");
+  e->SetAttribute("name", "Open");
+  e->SetText(longText);
+  e->SetAttribute(late, "late");
+  e->SetAttribute("city", "Bern");
+  EXPECT_EQ(e->GetText(), longText);
+  EXPECT_EQ(e->AttributeView(late), "late");
+  e->SetText("short");
+  e->SetAttribute("name", longText);
+  EXPECT_EQ(e->GetAttributeNames(), (std::vector<std::string>{"name", "", AtomName(late), "city"}));
+  EXPECT_EQ(e->GetAttribute("name"), longText);
+  EXPECT_EQ(e->GetText(), "short");
+  EXPECT_EQ(e->AttributeView(late), "late");
+  EXPECT_EQ(e->GetAttribute("city"), "Bern");
+  e->SetAttribute("name", "");
+  e->SetAttribute(late, "");
+  EXPECT_EQ(e->GetAttributeNames(), (std::vector<std::string>{"", "city"}));
+  EXPECT_EQ(e->Clone(false)->GetAttribute("city"), "Bern");
 }
 
 TEST(XmlElement, IdFormUsesTheLowerCasedElementName) {

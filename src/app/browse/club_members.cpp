@@ -12,6 +12,9 @@ bool IsOneOf(int round, std::initializer_list<int> rounds) {
   return false;
 }
 
+// Entries count only for a member without results: they are not read otherwise.
+bool HasAny(const lnx::IQbLenexResults* results) { return results && results->GetCount() > 0; }
+
 std::shared_ptr<TNodeData> Data(TNodeData::Kind kind) {
   auto data = std::make_shared<TNodeData>();
   data->kind = kind;
@@ -41,7 +44,7 @@ void TEntryCounter::CountEntry(TClubStatistic& statistic, const TEventFacts& fac
 
 void TEntryCounter::CountEntryStatistics(TClubStatistic& clubStatistic, TClubStatistic& groupStatistic,
                                          const lnx::IQbLenexResults* results, const lnx::IQbLenexEntries* entries) {
-  if (results && results->GetCount() > 0) {
+  if (HasAny(results)) {
     for (const auto& result : *results) {
       TEventFacts facts = Facts(*result);
       if (!facts.known) continue;
@@ -63,7 +66,9 @@ void TEntryCounter::CountEntryStatistics(TClubStatistic& clubStatistic, TClubSta
 void AddClubMembers(const lnx::IQbLenexClub& club, TBrowseNode& clubNode, TClubStatistic& clubStatistic,
                     TClubStatistic& groupStatistic, TEntryCounter& counter) {
   constexpr int kDocumentOrder = 0;
-  if (auto athletes = club.GetAthletes(lnx::kAthletesByName)) {
+  // The tree orders a club's members by their texts (stably), so athletes are taken as they
+  // stand: ordering them by name first changes nothing but costs a name per athlete.
+  if (auto athletes = club.GetAthletes(kDocumentOrder)) {
     for (const auto& athlete : *athletes) {
       auto data = Data(TNodeData::Kind::Athlete);
       data->athlete = athlete;
@@ -71,7 +76,7 @@ void AddClubMembers(const lnx::IQbLenexClub& club, TBrowseNode& clubNode, TClubS
       clubStatistic.Add(8);
       groupStatistic.Add(8);
       auto results = athlete->GetResults(kDocumentOrder, 0);
-      auto entries = athlete->GetEntries(kDocumentOrder, 0);
+      auto entries = HasAny(results.get()) ? nullptr : athlete->GetEntries(kDocumentOrder, 0);
       counter.CountEntryStatistics(clubStatistic, groupStatistic, results.get(), entries.get());
     }
   }
@@ -81,7 +86,7 @@ void AddClubMembers(const lnx::IQbLenexClub& club, TBrowseNode& clubNode, TClubS
       data->relay = relay;
       clubNode.children.push_back({relay->GetName(true), kIconRelay, data, {}});
       auto results = relay->GetResults(kDocumentOrder, 0);
-      auto entries = relay->GetEntries(kDocumentOrder, 0);
+      auto entries = HasAny(results.get()) ? nullptr : relay->GetEntries(kDocumentOrder, 0);
       counter.CountEntryStatistics(clubStatistic, groupStatistic, results.get(), entries.get());
     }
   }

@@ -80,8 +80,12 @@ std::string TLnxClub::GetShortNameEn() const {
 
 std::shared_ptr<const IQbLenexAthletes> TLnxClub::GetAthletes(int sortOrder) const {
   std::vector<std::shared_ptr<const IQbLenexAthlete>> athletes;
-  for (const auto& a : ChildrenNamed(Element().FindChild(AtomOf("ATHLETES")), "ATHLETE"))
-    athletes.push_back(Make<TLnxAthlete>(a));
+  static const TQbAtom listAtom = AtomOf("ATHLETES"), athleteAtom = AtomOf("ATHLETE");
+  if (const IQbXmlElement* list = Element().FindChild(listAtom)) {
+    athletes.reserve(list->Children().size());
+    for (const auto& a : list->Children())
+      if (a->NameIs(athleteAtom)) athletes.push_back(Make<TLnxAthlete>(a));
+  }
   if (sortOrder == kAthletesByName)
     SortByKey(athletes, [](const auto& a) { return qbsw::FoldCase(a->GetFullName()); });
   else if (sortOrder == kAthletesByGenderAndName)

@@ -1,5 +1,7 @@
 #include "lenex/entities/lnx_document_index.h"
 
+#include <algorithm>
+
 #include "lenex/entities/lnx_managed_object.h"
 #include "lenex/qb_child_list_generation.h"
 
@@ -16,6 +18,12 @@ struct PathAtoms {
         item(AtomOf(p.item)),
         id(AtomOf(p.idAttribute)) {}
 };
+
+// The atoms of a path; those of the two paths asked for on every look-up are made once.
+PathAtoms AtomsOf(const TLnxIdPath& p) {
+  static const PathAtoms events(kEventPath), athletes(kAthletePath);
+  return &p == &kEventPath ? events : &p == &kAthletePath ? athletes : PathAtoms(p);
+}
 
 // Calls visit(innerContainer) for every inner container in document order (visit(nullptr) for an
 // outer item without one) after visitOuter(outerContainer or nullptr).
@@ -110,7 +118,7 @@ void WalkRankings(const IQbXmlElement& event, Fn visit) {
 }  // namespace
 
 TQbXmlElementPtr ScanForId(const IQbXmlElement& meet, const TLnxIdPath& path, int id) {
-  PathAtoms a(path);
+  const PathAtoms a = AtomsOf(path);
   TQbXmlElementPtr found;
   Walk(
       meet, a, [](IQbXmlElement*) { return true; },
@@ -128,13 +136,13 @@ TQbXmlElementPtr ScanForId(const IQbXmlElement& meet, const TLnxIdPath& path, in
 
 bool TLnxDocumentIndex::StillValid(const Table& table, const TLnxIdPath& path) {
   ShapeCheck check(table.walked);
-  Walk(*table.meet, PathAtoms(path), std::ref(check), std::ref(check));
+  Walk(*table.meet, AtomsOf(path), std::ref(check), std::ref(check));
   return check.Same();
 }
 
 void TLnxDocumentIndex::Build(Table& table, const TLnxIdPath& path) {
   ++builds_;
-  PathAtoms a(path);
+  const PathAtoms a = AtomsOf(path);
   table.walked.clear();
   table.byId.clear();
   auto note = [&](IQbXmlElement* container) { return Note(table.walked, container); };
@@ -164,7 +172,7 @@ TQbXmlElementPtr TLnxDocumentIndex::Find(const IQbXmlElement& meet, const TLnxId
   TQbXmlElementPtr hit = it == table.byId.end() ? nullptr : it->second;
   // Ids may have been rewritten since the table was built; then a scan decides and the table is
   // built again for the next question.
-  if (!fresh && hit && hit->GetAsInteger(path.idAttribute) != id) {
+  if (!fresh && hit && hit->GetAsInteger(AtomsOf(path).id) != id) {
     Build(table, path);
     return ScanForId(meet, path, id);
   }
@@ -282,12 +290,18 @@ void TLnxDocumentIndex::BuildPlaces(PlaceTable& table) {
     if (!container || container->NameIs(groups)) return true;
     for (const auto& ranking : container->Children()) {
       int place = ranking->GetAsInteger(placeAtom);
-      if (place <= 0) continue;
-      auto [it, added] = table.byResult.try_emplace(ranking->GetAsInteger(resultAtom), Ranked{place, ranking});
-      if (!added && place < it->second.place) it->second = Ranked{place, ranking};
+      if (place > 0) table.byResult.push_back(Ranked{ranking->GetAsInteger(resultAtom), place, ranking});
     }
     return true;
   });
+  // Per result id the smallest place, the first ranking giving it.
+  auto& ranked = table.byResult;
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    return a.resultId < b.resultId || (a.resultId == b.resultId && a.place < b.place);
+  });
+  ranked.erase(std::unique(ranked.begin(), ranked.end(),
+                           [](const Ranked& a, const Ranked& b) { return a.resultId == b.resultId; }),
+               ranked.end());
 }
 
 int TLnxDocumentIndex::RankingPlace(const IQbXmlElement& event, int resultId) {
@@ -307,14 +321,16 @@ int TLnxDocumentIndex::RankingPlace(const IQbXmlElement& event, int resultId) {
     }
   }
   table.checkedAt = generation;
-  auto it = table.byResult.find(resultId);
-  if (it == table.byResult.end()) return 0;
-  const Ranked& r = it->second;
-  if (!fresh && (r.ranking->GetAsInteger("resultid") != resultId || r.ranking->GetAsInteger("place") != r.place)) {
+  auto it = std::lower_bound(table.byResult.begin(), table.byResult.end(), resultId,
+                             [](const Ranked& r, int id) { return r.resultId < id; });
+  if (it == table.byResult.end() || it->resultId != resultId) return 0;
+  static const TQbAtom resultAtom = AtomOf("resultid"), placeAtom = AtomOf("place");
+  if (!fresh &&
+      (it->ranking->GetAsInteger(resultAtom) != resultId || it->ranking->GetAsInteger(placeAtom) != it->place)) {
     BuildPlaces(table);
     return ScanRankingPlace(event, resultId);
   }
-  return r.place;
+  return it->place;
 }
 
 }  // namespace lnx

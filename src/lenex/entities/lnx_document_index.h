@@ -95,6 +95,7 @@ class TLnxDocumentIndex {
     std::unordered_map<int, TQbXmlElementList> byEvent;
   };
   struct Ranked {
+    int resultId;
     int place;
     TQbXmlElementPtr ranking;  // the RANKING that gave the place
   };
@@ -102,7 +103,7 @@ class TLnxDocumentIndex {
     TQbXmlElementPtr event;
     std::uint64_t checkedAt = 0;
     std::vector<Walked> walked;
-    std::unordered_map<int, Ranked> byResult;
+    std::vector<Ranked> byResult;  // ordered by result id, one per id: a search in one block
   };
 
   TQbXmlElementPtr Find(const IQbXmlElement& meet, const TLnxIdPath& path, int id);

@@ -40,8 +40,9 @@ template <class Intf>
 TQbXmlElementPtr TLnxEntryOf<Intf>::EventElement() const {
   if (!eventElement_ && !eventLooked_) {
     eventLooked_ = true;
-    TQbXmlElementPtr meet = Ancestor("MEET");
-    if (meet) eventElement_ = FindEventElement(*meet, Int("eventid"), Index());
+    static const TQbAtom meetAtom = AtomOf("MEET"), eventIdAtom = AtomOf("eventid");
+    if (const IQbXmlElement* meet = Element().FindAncestor(meetAtom))
+      eventElement_ = FindEventElement(*meet, Element().GetAsInteger(eventIdAtom), Index());
   }
   return eventElement_;
 }
@@ -192,9 +193,11 @@ int TLnxResult::GetPlace() const {
   // LENEX 3: the best place a ranking of one of the event's age groups gives this result. A
   // result that no ranking names (files without RANKINGS, results without "resultid") keeps its
   // own place, as before 3.0.
-  if (PlacesFromRankings() && Element().HasAttribute("resultid")) {
+  static const TQbAtom resultIdAtom = AtomOf("resultid");
+  if (Element().HasAttribute(resultIdAtom) && PlacesFromRankings()) {
     if (TQbXmlElementPtr event = EventElement()) {
-      int place = Index() ? Index()->RankingPlace(*event, GetId()) : ScanRankingPlace(*event, GetId());
+      int id = Element().GetAsInteger(resultIdAtom);
+      int place = Index() ? Index()->RankingPlace(*event, id) : ScanRankingPlace(*event, id);
       if (place > 0) return place;
     }
   }
@@ -304,7 +307,11 @@ namespace {
 template <class Wrapper, class E>
 void TakeOwnItems(const IQbXmlElement& owner, const char* container, const char* item, TQbRoundSet rounds,
                   const TLnxIndexPtr& index, std::vector<std::shared_ptr<const E>>& out) {
-  for (const auto& e : ChildrenNamed(owner.FindChild(AtomOf(container)), item)) {
+  const IQbXmlElement* list = owner.FindChild(AtomOf(container));
+  if (!list) return;
+  const TQbAtom itemAtom = AtomOf(item);
+  for (const auto& e : list->Children()) {
+    if (!e->NameIs(itemAtom)) continue;
     auto wrapper = std::make_shared<Wrapper>(e, index);
     if (rounds != 0) {
       auto event = wrapper->GetEvent();

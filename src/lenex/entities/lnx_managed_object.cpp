@@ -17,8 +17,9 @@ TQbXmlElementPtr TLnxAbstractManagedObject::Container(std::string_view name) con
 }
 
 bool TLnxAbstractManagedObject::PlacesFromRankings() const {
-  TQbXmlElementPtr root = Ancestor("LENEX");
-  return root && root->GetAttribute("version") >= "3.0";
+  static const TQbAtom lenex = AtomOf("LENEX"), version = AtomOf("version");
+  const IQbXmlElement* root = element_->FindAncestor(lenex);
+  return root && root->AttributeView(version) >= "3.0";
 }
 
 }  // namespace lnx

@@ -62,7 +62,11 @@ std::string TLnxAthlete::GetFirstNameEn() const {
 }
 
 std::string TLnxAthlete::GetFullName() const {
-  return qbsw::FormatPersonName(GetFirstName(), GetMiddleName(), GetNamePrefix(), GetLastName(), kPersonNameFlags);
+  static const TQbAtom first = AtomOf("firstname"), middle = AtomOf("middlename"), prefix = AtomOf("nameprefix"),
+                       last = AtomOf("lastname");
+  const IQbXmlElement& e = Element();
+  return qbsw::FormatPersonName(e.AttributeView(first), e.AttributeView(middle), e.AttributeView(prefix),
+                                e.AttributeView(last), kPersonNameFlags);
 }
 
 std::string TLnxAthlete::GetFullNameWithBirthdate() const {

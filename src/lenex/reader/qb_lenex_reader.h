@@ -23,6 +23,9 @@ class TQbLenexReader {
   virtual bool Read() = 0;
   virtual int GetVersion() const { return 0; }
   virtual std::uint8_t GetEncoding() const { return encoding_; }
+  // Whether reading already found every id reference of the tree resolved (the id check then has
+  // nothing to report); false when the reader does not know.
+  virtual bool IdReferencesKnownClean() const { return false; }
 
   const TQbXmlElementPtr& Root() const { return root_; }
   const std::vector<std::string>& Errors() const { return errors_; }
@@ -30,8 +33,8 @@ class TQbLenexReader {
   const std::string& File() const { return file_; }
 
   // Building operations for readers that construct a document themselves.
-  void StartDocument(const std::string& constructorName, const std::string& constructorVersion,
-                     std::uint8_t encoding, const std::string& lenexVersion);
+  void StartDocument(const std::string& constructorName, const std::string& constructorVersion, std::uint8_t encoding,
+                     const std::string& lenexVersion);
   TQbXmlElementPtr AddMeet(const std::string& name, int courseCode);
   void NewRoot();
 

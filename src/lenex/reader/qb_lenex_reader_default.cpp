@@ -9,6 +9,7 @@
 #include "base/temp_files.h"
 #include "lenex/container/lenex_source_file.h"
 #include "lenex/qb_attribute_forms.h"
+#include "lenex/qb_id_ref_checker.h"
 #include "lenex/qb_xml_arena.h"
 #include "lenex/qb_xml_element.h"
 #include "lenex/reader/qb_lenex_scanner.h"
@@ -48,8 +49,9 @@ class AtomCache {
   TQbAtom Of(std::string_view name) {
     if (name.empty()) return kTextAtom;
     if (name.size() > kLongest) return AtomOf(name);
-    size_t slot = (name.size() * 31 + static_cast<unsigned char>(name[0]) * 7 +
-                   static_cast<unsigned char>(name.back())) & (kSlots - 1);
+    size_t slot =
+        (name.size() * 31 + static_cast<unsigned char>(name[0]) * 7 + static_cast<unsigned char>(name.back())) &
+        (kSlots - 1);
     Entry& e = entries_[slot];
     if (e.atom != 0 && SameText(std::string_view(e.text, e.size), name)) return e.atom;
     std::memcpy(e.text, name.data(), name.size());
@@ -79,6 +81,8 @@ class TreeBuilder {
 
   // Reads the body after the root's start tag; answers true when a VERSION "01." stopped it.
   bool ReadBody();
+  // Whether the tree read holds no broken id reference (see TIdReferenceTracker).
+  bool IdReferencesKnownClean() const { return ids_.KnownClean(); }
 
  private:
   // An element being read, the name in its start tag, and where its children start in open_.
@@ -126,13 +130,16 @@ class TreeBuilder {
   std::uint64_t pendingAtoms_ = 0;  // a bit per atom modulo 64 of the attributes in scratch_
   TQbXmlElement scratch_{kTextAtom, 0};
   AtomCache atoms_;
+  TIdReferenceTracker ids_;
 };
 
 bool TreeBuilder::ReadBody() {
   stack_.push_back({root_, "LENEX", 0});
+  ids_.Open(0, root_->NameAtom());
   open_.reserve(1024);
-  // The input the scan has passed goes back every MB; what lies behind stays readable (from the file).
-  constexpr size_t kReleaseStep = 1 << 20, kKeptBehind = 1 << 18;
+  // The input the scan has passed goes back every 256 KB; what lies behind stays readable (from
+  // the file).
+  constexpr size_t kReleaseStep = 1 << 18, kKeptBehind = 1 << 16;
   size_t nextRelease = kReleaseStep;
   bool versionOne = false;
   TQbTokenType token;
@@ -171,12 +178,14 @@ bool TreeBuilder::ReadBody() {
     }
   }
   FlushAttributes();
+  if (versionOne || !stack_.empty() || !errors_.empty()) ids_.GiveUp();
   while (!stack_.empty()) CloseTop();  // elements the input left open keep what they have
   return versionOne;
 }
 
 void TreeBuilder::CloseTop() {
   Frame frame = stack_.back();
+  ids_.Close(stack_.size() - 1, *frame.element);
   stack_.pop_back();
   frame.element->AdoptChildren(open_.data() + frame.firstChild, open_.data() + open_.size());
   open_.resize(frame.firstChild);
@@ -188,16 +197,19 @@ bool TreeBuilder::StartTag() {
     Report("Elements nested too deeply !");
     return false;
   }
-  auto element = std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(arena_),
+  auto element = std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(),
                                                      atoms_.Of(scanner_.TokenText()), scanner_.MessageLine(), arena_);
   TQbXmlElement* top = Top();
   if (top == root_ && qb::EqualsNoCaseAscii(scanner_.TokenText(), "VERSION")) versionElement_ = element.get();
   TQbXmlElement* made = element.get();
-  if (top)
+  if (top) {
     open_.push_back(std::move(element));
-  else
+  } else {
     orphans_.push_back(std::move(element));
+    ids_.GiveUp();
+  }
   stack_.push_back({made, scanner_.TokenText(), open_.size()});
+  ids_.Open(stack_.size() - 1, made->NameAtom());
   return true;
 }
 
@@ -262,8 +274,9 @@ bool TQbLenexReaderDefault::Read() {
     TQbXmlArena* arena;
     ~ArenaHold() { arena->Release(); }
   } hold{arena};
+  TQbXmlArena::TUse use(arena);
   static const TQbAtom kLenex = AtomOf("LENEX");
-  auto root = std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(arena), kLenex, 0, arena);
+  auto root = std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(), kLenex, 0, arena);
   root_ = root;
 
   // Text, comments, instructions and declarations may stand before the first tag.
@@ -277,6 +290,7 @@ bool TQbLenexReaderDefault::Read() {
   if (token == TQbTokenType::StartTag && scanner.TokenText() == "LENEX") {
     TreeBuilder builder(scanner, root.get(), arena, errors_, mapped_.get());
     versionOne = builder.ReadBody();
+    idsKnownClean_ = builder.IdReferencesKnownClean();
   }
 
   encodingFound_ = scanner.EncodingCode();

@@ -23,6 +23,7 @@ class TQbLenexReaderDefault : public TQbLenexReader {
   bool Read() override;
   int GetVersion() const override { return version_; }
   std::uint8_t GetEncoding() const override { return encodingFound_; }
+  bool IdReferencesKnownClean() const override { return idsKnownClean_; }
 
   // Elements nested deeper than this end reading with an error (a defence against hostile input).
   static constexpr size_t kMaxDepth = 512;
@@ -36,6 +37,7 @@ class TQbLenexReaderDefault : public TQbLenexReader {
   std::optional<std::string> input_;
   int version_ = 2;
   std::uint8_t encodingFound_ = 0;
+  bool idsKnownClean_ = false;
 };
 
 }  // namespace lnx
