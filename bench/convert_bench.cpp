@@ -2,6 +2,7 @@
 // element tree, text, file) should take less than twice the load.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "app/export/lenex3_writer.h"
@@ -22,7 +23,20 @@ const std::string& MeetFile() {
   return path;
 }
 
+// The meet is written, and everything a first load and save set up once is done, before any timing.
+void WarmUp() {
+  static const bool done = [] {
+    auto doc = lnx::ReadLenexDocument(MeetFile());
+    const std::string out = qb::TempFolder() + "/lapscope-bench-convert-warm.lef";
+    app::WriteLenex3(*doc, MeetFile(), out);
+    std::remove(out.c_str());
+    return true;
+  }();
+  benchmark::DoNotOptimize(done);
+}
+
 void BM_Load(benchmark::State& state) {
+  WarmUp();
   for (auto _ : state) {
     auto doc = lnx::ReadLenexDocument(MeetFile());
     if (!doc->GetErrors().empty()) state.SkipWithError(doc->GetErrors()[0].c_str());
@@ -32,6 +46,7 @@ void BM_Load(benchmark::State& state) {
 
 // The save of the loaded document, as plain text (.lef) and as a ZIP archive (.lxf).
 void BM_SaveAsLenex3(benchmark::State& state, const char* extension) {
+  WarmUp();
   auto doc = lnx::ReadLenexDocument(MeetFile());
   const std::string out = qb::TempFolder() + "/lapscope-bench-convert-out" + extension;
   for (auto _ : state)
@@ -41,6 +56,7 @@ void BM_SaveAsLenex3(benchmark::State& state, const char* extension) {
 
 // Load and save together, as `lapscope-cli convert` does.
 void BM_LoadAndSave(benchmark::State& state) {
+  WarmUp();
   const std::string out = qb::TempFolder() + "/lapscope-bench-convert-out.lef";
   for (auto _ : state) {
     auto doc = lnx::ReadLenexDocument(MeetFile());
@@ -51,8 +67,8 @@ void BM_LoadAndSave(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SaveAsLenex3, lef, ".lef")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_SaveAsLenex3, lef, ".lef")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_SaveAsLenex3, lxf, ".lxf")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAndSave)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
