@@ -22,8 +22,11 @@ class TQbXmlArena final : public std::pmr::memory_resource {
   // Blocks are this size and aligned to it; a request too large for one gets a block of its own.
   static constexpr std::size_t kBlockBytes = 2u << 20;
 
-  // A new arena held once by its maker, who calls Release when done making.
-  static TQbXmlArena* Create() { return new TQbXmlArena(); }
+  // A new arena held once by its maker, who calls Release when done making. The child lists of an
+  // unwatched arena's elements change without counting in ChildListGeneration: for a tree that
+  // is made, written and dropped, which no cache over a tree's shape ever sees.
+  static TQbXmlArena* Create(bool watched = true) { return new TQbXmlArena(watched); }
+  bool Watched() const { return watched_; }
   // The arena of an element made with TQbXmlArenaAllocator (found from its address, so that the
   // control blocks need not carry it).
   static TQbXmlArena* Of(const void* element);
@@ -69,7 +72,7 @@ class TQbXmlArena final : public std::pmr::memory_resource {
   std::size_t ReservedBytes() const { return reserved_; }
 
  private:
-  TQbXmlArena() = default;
+  explicit TQbXmlArena(bool watched) : watched_(watched) {}
   static bool SingleThreaded() {
 #if __has_include(<sys/single_threaded.h>)
     return __libc_single_threaded != 0;
@@ -95,6 +98,7 @@ class TQbXmlArena final : public std::pmr::memory_resource {
   std::size_t size_ = 0;  // the bytes of the data made ready (written to once) so far
   std::size_t reserved_ = 0;
   std::atomic<std::size_t> refs_{1};
+  bool watched_ = true;
 };
 
 // The allocator for std::allocate_shared of elements in the arena of the current TUse: each

@@ -189,12 +189,12 @@ TQbXmlElementPtr TQbXmlElement::AddChild(TQbXmlElementPtr child) {
   if (!child) return child;
   child->SetParentLink(this);
   children_.push_back(child);
-  NoteChildListChange();
+  NoteChange();
   return child;
 }
 
 void TQbXmlElement::AdoptChildren(TQbXmlElementPtr* first, TQbXmlElementPtr* last) {
-  if (first != last) NoteChildListChange();
+  if (first != last) NoteChange();
   children_.reserve(children_.size() + static_cast<size_t>(last - first));
   for (; first != last; ++first) {
     (*first)->SetParentLink(this);
@@ -207,7 +207,7 @@ void TQbXmlElement::RemoveChildAt(int index) {
   auto it = children_.begin() + index;
   if ((*it)->ParentLink() == this) (*it)->SetParentLink(nullptr);
   children_.erase(it);
-  NoteChildListChange();
+  NoteChange();
 }
 
 TQbXmlElementPtr TQbXmlElement::Clone(bool deep) const {
@@ -219,6 +219,23 @@ TQbXmlElementPtr TQbXmlElement::Clone(bool deep) const {
   if (deep)
     for (const auto& c : children_) copy->AddChild(c->Clone(true));
   return copy;
+}
+
+void TQbXmlElement::NoteChange() const {
+  std::pmr::memory_resource* lists = children_.get_allocator().resource();
+  if (lists != std::pmr::new_delete_resource()) {
+    auto* arena = dynamic_cast<TQbXmlArena*>(lists);
+    if (arena && !arena->Watched()) return;
+  }
+  NoteChildListChange();
+}
+
+TQbXmlElementPtr NewXmlElementIn(TQbXmlArena& arena, TQbAtom name) {
+  TQbXmlArena::TUse use(&arena);
+  return std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(), name, 0, &arena);
+}
+TQbXmlElementPtr NewXmlElementIn(TQbXmlArena& arena, std::string_view name) {
+  return NewXmlElementIn(arena, AtomOf(name));
 }
 
 TQbXmlElementPtr NewXmlElement(TQbAtom name, int line) { return std::make_shared<TQbXmlElement>(name, line); }

@@ -60,6 +60,8 @@ class TQbXmlElement final : public IQbXmlElement {
   char* Grow(std::size_t bytes);
   void AppendAttribute(TQbAtom name, std::string_view value);
   void FreeOwned();
+  // NoteChildListChange, unless the child list lives in an unwatched arena.
+  void NoteChange() const;
 
   static constexpr size_t kNotFound = static_cast<size_t>(-1);
   size_t Find(TQbAtom name) const;  // offset of the entry's header, or kNotFound
@@ -72,5 +74,9 @@ class TQbXmlElement final : public IQbXmlElement {
   TQbAtom name_;
   int line_;
 };
+
+// An element made in the arena, its child list too (cut from the arena as it grows).
+TQbXmlElementPtr NewXmlElementIn(TQbXmlArena& arena, TQbAtom name);
+TQbXmlElementPtr NewXmlElementIn(TQbXmlArena& arena, std::string_view name);
 
 }  // namespace lnx

@@ -4,7 +4,10 @@
 
 #include "lenex/model/qb_xml_element_intf.h"
 #include "lenex/qb_attribute_forms.h"
+#include "lenex/qb_child_list_generation.h"
 #include "lenex/qb_name_atoms.h"
+#include "lenex/qb_xml_arena.h"
+#include "lenex/qb_xml_element.h"
 
 using namespace lnx;
 
@@ -146,4 +149,29 @@ TEST(XmlElement, LinesOfAChild) {
   EXPECT_EQ(meet->GetLines("MESSAGE"), (std::vector<std::string>{"first", "second"}));
   EXPECT_TRUE(meet->GetLines("NOTES").empty());
   EXPECT_TRUE(meet->HasChild("NOTES"));  // getting the list creates its holder
+}
+
+// A tree made in an unwatched arena changes without counting as a change of any tree (caches
+// over loaded trees stay valid); heap and watched-arena trees count; the tree outlives its
+// maker's hold on the arena.
+TEST(XmlElement, UnwatchedArenaTreesChangeWithoutCounting) {
+  TQbXmlArena* unwatched = TQbXmlArena::Create(false);
+  TQbXmlArena* watched = TQbXmlArena::Create(true);
+  auto quiet = NewXmlElementIn(*unwatched, "MEETS");
+  auto counted = NewXmlElementIn(*watched, "MEETS");
+  unwatched->Release();
+  watched->Release();
+  std::uint64_t before = ChildListGeneration();
+  for (int i = 0; i < 100; ++i) quiet->AddChild(NewXmlElementIn(*TQbXmlArena::Of(quiet.get()), "MEET"));
+  quiet->RemoveChildAt(0);
+  EXPECT_EQ(ChildListGeneration(), before);
+  EXPECT_EQ(quiet->GetChildCount(), 99);
+  quiet->GetChild(98)->SetAttribute("name", "last");
+  EXPECT_EQ(quiet->GetChild(98)->GetAttribute("name"), "last");
+
+  counted->AddNewChild("MEET");
+  EXPECT_GT(ChildListGeneration(), before);
+  before = ChildListGeneration();
+  NewXmlElement("MEETS")->AddNewChild("MEET");
+  EXPECT_GT(ChildListGeneration(), before);
 }

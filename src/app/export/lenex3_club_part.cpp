@@ -7,7 +7,6 @@
 
 namespace app::lenex3 {
 
-using lnx::NewXmlElement;
 using lnx::TQbXmlElementPtr;
 using qbsw::TQbSwCodeList;
 
@@ -16,7 +15,7 @@ namespace {
 bool HasTime(std::int32_t time) { return time > 0 && time < qbsw::kNoSwimTime; }
 
 TQbXmlElementPtr BuildMeetInfo(const lnx::IQbLenexMeetInfo* info) {
-  auto e = NewXmlElement("MEETINFO");
+  auto e = NewElement("MEETINFO");
   if (!info) return e;
   e->SetAttribute("approved", info->GetApproved());
   e->SetAttribute("city", info->GetCity());
@@ -30,10 +29,10 @@ TQbXmlElementPtr BuildMeetInfo(const lnx::IQbLenexMeetInfo* info) {
 }
 
 TQbXmlElementPtr BuildSplits(const lnx::IQbLenexSplits* splits) {
-  auto e = NewXmlElement("SPLITS");
+  auto e = NewElement("SPLITS");
   if (!splits) return e;
   for (const auto& split : *splits) {
-    auto s = e->AddNewChild("SPLIT");
+    auto s = AddNew(*e, "SPLIT");
     s->SetAsInteger("distance", split->GetDistance());
     const std::int32_t time = split->GetSwimTime();
     if (HasTime(time)) s->SetAsSwimTime("swimtime", time);
@@ -44,13 +43,13 @@ TQbXmlElementPtr BuildSplits(const lnx::IQbLenexSplits* splits) {
 // RELAYPOSITIONS of a relay's entry or result; a position whose athlete the meet does not hold
 // is left out (its reference could not be kept).
 TQbXmlElementPtr BuildPositions(const lnx::IQbLenexEntry& start, int startStatus, const TIdPlan& athletes) {
-  auto e = NewXmlElement("RELAYPOSITIONS");
+  auto e = NewElement("RELAYPOSITIONS");
   auto positions = start.GetRelayPositions();
   if (!positions) return e;
   for (const auto& position : *positions) {
     const int athleteId = athletes.Map(position->GetAthleteId());
     if (athleteId == 0) continue;
-    auto p = e->AddNewChild("RELAYPOSITION");
+    auto p = AddNew(*e, "RELAYPOSITION");
     p->SetAsInteger("athleteid", athleteId);
     p->SetAsInteger("number", position->GetNumber());
     p->SetAsIntegerOrNone("reactiontime", position->GetReactionTime());
@@ -76,10 +75,10 @@ int SetStart(lnx::IQbXmlElement& e, const lnx::IQbLenexEntry& start, TMeetWritin
 }
 
 TQbXmlElementPtr BuildEntries(const lnx::IQbLenexEntries* entries, bool relay, TMeetWriting& writing) {
-  auto e = NewXmlElement("ENTRIES");
+  auto e = NewElement("ENTRIES");
   if (!entries) return e;
   for (const auto& entry : *entries) {
-    auto n = NewXmlElement("ENTRY");
+    auto n = NewElement("ENTRY");
     if (SetStart(*n, *entry, writing) == 0) continue;
     const std::int32_t time = entry->GetEntryTime();
     if (HasTime(time)) n->SetAsSwimTime("entrytime", time);
@@ -93,10 +92,10 @@ TQbXmlElementPtr BuildEntries(const lnx::IQbLenexEntries* entries, bool relay, T
 }
 
 TQbXmlElementPtr BuildResults(const lnx::IQbLenexResults* results, bool relay, TMeetWriting& writing) {
-  auto e = NewXmlElement("RESULTS");
+  auto e = NewElement("RESULTS");
   if (!results) return e;
   for (const auto& result : *results) {
-    auto r = NewXmlElement("RESULT");
+    auto r = NewElement("RESULT");
     if (SetStart(*r, *result, writing) == 0) continue;
     const std::int32_t time = result->GetSwimTime();
     if (HasTime(time)) r->SetAsSwimTime("swimtime", time);
@@ -116,7 +115,7 @@ TQbXmlElementPtr BuildResults(const lnx::IQbLenexResults* results, bool relay, T
 }
 
 TQbXmlElementPtr BuildAthlete(const lnx::IQbLenexAthlete& athlete, int id, TMeetWriting& writing) {
-  auto e = NewXmlElement("ATHLETE");
+  auto e = NewElement("ATHLETE");
   e->SetAsInteger("athleteid", id);
   e->SetAttribute("lastname", athlete.GetLastName());
   e->SetAttribute("firstname", athlete.GetFirstName());
@@ -138,7 +137,7 @@ TQbXmlElementPtr BuildAthlete(const lnx::IQbLenexAthlete& athlete, int id, TMeet
 }
 
 TQbXmlElementPtr BuildRelay(const lnx::IQbLenexRelay& relay, TMeetWriting& writing) {
-  auto e = NewXmlElement("RELAY");
+  auto e = NewElement("RELAY");
   e->SetAsInteger("number", relay.GetNumber());
   SetCode(*e, "gender", TQbSwCodeList::Gender, relay.GetGender());
   // The name as shown; the text a reader gives a relay without name is not written.
@@ -156,7 +155,7 @@ TQbXmlElementPtr BuildRelay(const lnx::IQbLenexRelay& relay, TMeetWriting& writi
 }
 
 TQbXmlElementPtr BuildClub(const lnx::IQbLenexClub& club, size_t& athleteIndex, TMeetWriting& writing) {
-  auto e = NewXmlElement("CLUB");
+  auto e = NewElement("CLUB");
   e->SetAttribute("name", club.GetName());
   SetUnlessSame(*e, "name.en", club.GetNameEn(), club.GetName());
   const std::string shortName = club.GetShortName();
@@ -168,12 +167,12 @@ TQbXmlElementPtr BuildClub(const lnx::IQbLenexClub& club, size_t& athleteIndex, 
   e->SetAsInteger("number", club.GetNumber());
   if (club.GetClubType() != lnx::kClubTypeClub) SetCode(*e, "type", TQbSwCodeList::ClubType, club.GetClubType());
   AttachIfAny(*e, BuildContact(club.GetContact().get()));
-  auto athletes = NewXmlElement("ATHLETES");
+  auto athletes = NewElement("ATHLETES");
   if (auto list = club.GetAthletes(kDocumentOrder))
     for (const auto& athlete : *list)
       athletes->AddChild(BuildAthlete(*athlete, writing.athletes.IdAt(athleteIndex++), writing));
   AttachIfAny(*e, athletes);
-  auto relays = NewXmlElement("RELAYS");
+  auto relays = NewElement("RELAYS");
   if (auto list = club.GetRelays())
     for (const auto& relay : *list) relays->AddChild(BuildRelay(*relay, writing));
   AttachIfAny(*e, relays);
@@ -191,7 +190,7 @@ void PlanAthletes(TMeetWriting& writing) {
 }
 
 TQbXmlElementPtr BuildClubs(TMeetWriting& writing) {
-  auto e = NewXmlElement("CLUBS");
+  auto e = NewElement("CLUBS");
   size_t athleteIndex = 0;
   if (auto clubs = writing.meet.GetClubs(kDocumentOrder))
     for (const auto& club : *clubs) e->AddChild(BuildClub(*club, athleteIndex, writing));

@@ -1,6 +1,16 @@
 #include "app/export/lenex3_parts.h"
+#include "lenex/qb_xml_arena.h"
+#include "lenex/qb_xml_element.h"
 
 namespace app::lenex3 {
+
+lnx::TQbXmlElementPtr NewElement(std::string_view name) {
+  return lnx::NewXmlElementIn(*lnx::TQbXmlArena::Current(), name);
+}
+
+lnx::TQbXmlElementPtr AddNew(lnx::IQbXmlElement& parent, std::string_view name) {
+  return parent.AddChild(NewElement(name));
+}
 
 void SetCode(lnx::IQbXmlElement& element, std::string_view name, qbsw::TQbSwCodeList list, int code) {
   std::string_view text = qbsw::ExchangeCode(list, code);
@@ -18,7 +28,7 @@ void AttachIfAny(lnx::IQbXmlElement& parent, const lnx::TQbXmlElementPtr& child)
 
 lnx::TQbXmlElementPtr BuildContact(const lnx::IQbLenexContact* contact) {
   if (!contact) return nullptr;
-  auto e = lnx::NewXmlElement("CONTACT");
+  auto e = NewElement("CONTACT");
   const std::pair<const char*, std::string> fields[] = {
       {"name", contact->GetName()},       {"street", contact->GetStreet()}, {"street2", contact->GetStreet2()},
       {"zip", contact->GetZip()},         {"city", contact->GetCity()},     {"state", contact->GetState()},

@@ -5,14 +5,13 @@
 
 namespace app::lenex3 {
 
-using lnx::NewXmlElement;
 using lnx::TQbXmlElementPtr;
 using qbsw::TQbSwCodeList;
 
 namespace {
 
 TQbXmlElementPtr BuildQualify(const lnx::IQbLenexMeet& meet) {
-  auto e = NewXmlElement("QUALIFY");
+  auto e = NewElement("QUALIFY");
   const lnx::TQbLenexDateRange period = meet.GetQualifyPeriod();
   // Without a period the model answers one up to the meet's last day.
   const qb::TDateTime last = period.GetLast();
@@ -27,7 +26,7 @@ TQbXmlElementPtr BuildQualify(const lnx::IQbLenexMeet& meet) {
 }
 
 TQbXmlElementPtr BuildPointTable(const lnx::IQbLenexPointTable* table) {
-  auto e = NewXmlElement("POINTTABLE");
+  auto e = NewElement("POINTTABLE");
   if (!table) return e;
   e->SetAsInteger("pointtableid", table->GetId());
   e->SetAttribute("name", table->GetName());
@@ -36,7 +35,7 @@ TQbXmlElementPtr BuildPointTable(const lnx::IQbLenexPointTable* table) {
 }
 
 TQbXmlElementPtr BuildSwimStyle(const qbsw::TQbSwSwimStyle& style) {
-  auto e = NewXmlElement("SWIMSTYLE");
+  auto e = NewElement("SWIMSTYLE");
   e->SetAsInteger("distance", style.GetDistance());
   e->SetAsInteger("relaycount", style.GetRelayCount() > 0 ? style.GetRelayCount() : 1);
   std::string_view stroke = qbsw::ExchangeCode(TQbSwCodeList::Stroke, style.GetStroke());
@@ -60,14 +59,14 @@ std::string AgeGroupName(const lnx::IQbLenexAgeGroup& group) {
 
 // RANKINGS of the group: every result the group lists, in its order, with the group's place.
 TQbXmlElementPtr BuildRankings(const lnx::IQbLenexAgeGroup& group, const TResultIds& results) {
-  auto e = NewXmlElement("RANKINGS");
+  auto e = NewElement("RANKINGS");
   auto rankings = group.GetRankings();
   if (!rankings) return e;
   for (const auto& ranking : *rankings) {
     auto result = ranking->GetResult();
     const int id = result ? results.Find(*result) : 0;
     if (id == 0) continue;
-    auto r = e->AddNewChild("RANKING");
+    auto r = AddNew(*e, "RANKING");
     r->SetAsInteger("order", ranking->GetOrder());
     const int place = ranking->GetPlace();
     r->SetAsInteger("place", place >= 1 && place < lnx::kNoPlace ? place : -1);
@@ -77,14 +76,14 @@ TQbXmlElementPtr BuildRankings(const lnx::IQbLenexAgeGroup& group, const TResult
 }
 
 TQbXmlElementPtr BuildAgeGroups(const lnx::IQbLenexEvent& event, const TResultIds& results, TIdPlan& ids) {
-  auto e = NewXmlElement("AGEGROUPS");
+  auto e = NewElement("AGEGROUPS");
   auto groups = event.GetAgeGroups();
   if (!groups) return e;
   for (const auto& group : *groups) ids.Add(group->GetId());
   ids.Finish();
   size_t index = 0;
   for (const auto& group : *groups) {
-    auto g = e->AddNewChild("AGEGROUP");
+    auto g = AddNew(*e, "AGEGROUP");
     g->SetAsInteger("agegroupid", ids.IdAt(index++));
     const qbsw::TQbSwAgeRange range = group->GetRange();
     g->SetAsInteger("agemin", range.GetMin());
@@ -101,9 +100,9 @@ TQbXmlElementPtr BuildAgeGroups(const lnx::IQbLenexEvent& event, const TResultId
 }
 
 TQbXmlElementPtr BuildHeats(const std::vector<THeatTable::TRow>& rows, const TIdPlan& ageGroupIds) {
-  auto e = NewXmlElement("HEATS");
+  auto e = NewElement("HEATS");
   for (const THeatTable::TRow& row : rows) {
-    auto h = e->AddNewChild("HEAT");
+    auto h = AddNew(*e, "HEAT");
     h->SetAsInteger("heatid", row.id);
     h->SetAsInteger("number", row.number);
     if (!row.heat) continue;
@@ -117,7 +116,7 @@ TQbXmlElementPtr BuildHeats(const std::vector<THeatTable::TRow>& rows, const TId
 }
 
 TQbXmlElementPtr BuildEvent(const lnx::IQbLenexEvent& event, int id, TMeetWriting& writing) {
-  auto e = NewXmlElement("EVENT");
+  auto e = NewElement("EVENT");
   e->SetAsInteger("eventid", id);
   e->SetAsInteger("number", event.GetNumber());
   SetCode(*e, "gender", TQbSwCodeList::Gender, event.GetGender());
@@ -134,7 +133,7 @@ TQbXmlElementPtr BuildEvent(const lnx::IQbLenexEvent& event, int id, TMeetWritin
 }
 
 TQbXmlElementPtr BuildSession(const lnx::IQbLenexSession& session) {
-  auto e = NewXmlElement("SESSION");
+  auto e = NewElement("SESSION");
   e->SetAsInteger("number", session.GetNumber());
   e->SetAsDate("date", session.GetDate());
   e->SetAsTime("daytime", session.GetDaytime());
@@ -144,7 +143,7 @@ TQbXmlElementPtr BuildSession(const lnx::IQbLenexSession& session) {
   e->SetAsTime("warmupuntil", session.GetWarmupUntil());
   e->SetAsTime("officialmeeting", session.GetOfficialMeeting());
   e->SetAsTime("teamleadermeeting", session.GetTeamLeaderMeeting());
-  auto pool = NewXmlElement("POOL");
+  auto pool = NewElement("POOL");
   pool->SetAsInteger("lanemin", session.GetLaneMin());
   pool->SetAsInteger("lanemax", session.GetLaneMax());
   AttachIfAny(*e, pool);
@@ -154,7 +153,7 @@ TQbXmlElementPtr BuildSession(const lnx::IQbLenexSession& session) {
 }  // namespace
 
 TQbXmlElementPtr BuildMeetElement(const lnx::IQbLenexMeet& meet) {
-  auto e = NewXmlElement("MEET");
+  auto e = NewElement("MEET");
   e->SetAttribute("name", meet.GetName());
   SetUnlessSame(*e, "name.en", meet.GetNameEn(), meet.GetName());
   e->SetAttribute("city", meet.GetCity());
@@ -170,10 +169,10 @@ TQbXmlElementPtr BuildMeetElement(const lnx::IQbLenexMeet& meet) {
   e->SetAsDate("deadline", meet.GetDeadline());
   if (const qbsw::TQbSwFinaId finaId = meet.GetFinaId(); finaId.IsValid()) e->SetAsFinaId("finaid", finaId);
 
-  auto ageDate = e->AddNewChild("AGEDATE");
+  auto ageDate = AddNew(*e, "AGEDATE");
   ageDate->SetAsDate("value", meet.GetAgeDate());
   SetCode(*ageDate, "type", TQbSwCodeList::AgeCalc, meet.GetAgeDateType());
-  auto pool = NewXmlElement("POOL");
+  auto pool = NewElement("POOL");
   pool->SetAttribute("name", meet.GetPoolName());
   pool->SetAsInteger("lanemin", meet.GetLaneMin());
   pool->SetAsInteger("lanemax", meet.GetLaneMax());
@@ -208,11 +207,11 @@ void PlanEvents(TMeetWriting& writing) {
 }
 
 TQbXmlElementPtr BuildSessions(TMeetWriting& writing) {
-  auto e = NewXmlElement("SESSIONS");
+  auto e = NewElement("SESSIONS");
   size_t index = 0;
   for (size_t s = 0; s < writing.sessions.size(); ++s) {
     auto session = BuildSession(*writing.sessions[s]);
-    auto events = NewXmlElement("EVENTS");
+    auto events = NewElement("EVENTS");
     for (const auto& event : writing.sessionEvents[s])
       events->AddChild(BuildEvent(*event, writing.events.IdAt(index++), writing));
     AttachIfAny(*session, events);

@@ -39,6 +39,11 @@ lnx::TQbXmlElementPtr BuildSessions(TMeetWriting& writing);
 lnx::TQbXmlElementPtr BuildMeetElement(const lnx::IQbLenexMeet& meet);
 
 // ---- element helpers shared by the parts
+// A new element of the written tree, made in the arena of the current TQbXmlArena::TUse (the
+// writer holds one, of an unwatched arena, while it builds the tree).
+lnx::TQbXmlElementPtr NewElement(std::string_view name);
+// A new element of the written tree appended to the parent.
+lnx::TQbXmlElementPtr AddNew(lnx::IQbXmlElement& parent, std::string_view name);
 // The exchange code of a value; nothing for a value without one.
 void SetCode(lnx::IQbXmlElement& element, std::string_view name, qbsw::TQbSwCodeList list, int code);
 // The value, unless it equals the value it is the English form of ("name.en" of "name"): a

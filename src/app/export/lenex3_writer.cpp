@@ -1,12 +1,14 @@
 #include "app/export/lenex3_writer.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "app/export/lenex3_parts.h"
 #include "lenex/container/save_document.h"
 #include "lenex/qb_maker_contact.h"
 #include "lenex/qb_text_writer.h"
+#include "lenex/qb_xml_arena.h"
 #include "lenex/qb_xml_writer.h"
 
 namespace app {
@@ -24,15 +26,20 @@ lnx::TQbXmlElementPtr BuildMeet(const lnx::IQbLenexMeet& meet) {
   return e;
 }
 
+// The tree is made in an arena of its own, which goes at once with the tree; its changes do not
+// count as changes of the source tree, so the model's caches over it stay valid while it is read.
 lnx::TQbXmlElementPtr BuildRoot(const lnx::IQbLenex& document, int meetIndex) {
-  auto root = lnx::NewXmlElement("LENEX");
+  lnx::TQbXmlArena* arena = lnx::TQbXmlArena::Create(false);
+  lnx::TQbXmlArena::TUse use(arena);
+  std::unique_ptr<lnx::TQbXmlArena, void (*)(lnx::TQbXmlArena*)> hold(arena, [](lnx::TQbXmlArena* a) { a->Release(); });
+  auto root = lenex3::NewElement("LENEX");
   root->SetAttribute("version", "3.0");
-  auto constructor = root->AddNewChild("CONSTRUCTOR");
+  auto constructor = lenex3::AddNew(*root, "CONSTRUCTOR");
   constructor->SetAttribute("name", "Lapscope");
   constructor->SetAttribute("version", LAPSCOPE_VERSION);
-  auto contact = constructor->AddNewChild("CONTACT");
+  auto contact = lenex3::AddNew(*constructor, "CONTACT");
   for (const auto& field : lnx::kMakerContact) contact->SetAttribute(field.key, field.value);
-  auto meets = root->AddNewChild("MEETS");
+  auto meets = lenex3::AddNew(*root, "MEETS");
   if (auto list = document.GetMeets())
     for (int i = 0; i < list->GetCount(); ++i)
       if (meetIndex == kAllMeets || meetIndex == i) meets->AddChild(BuildMeet(*list->GetItem(i)));
