@@ -185,6 +185,14 @@ std::vector<TQbAtom> TQbXmlElement::AttributeAtoms() const {
   return atoms;
 }
 
+void TQbXmlElement::VisitAttributes(const std::function<void(TQbAtom, std::string_view)>& visit) const {
+  for (size_t pos = 0; pos < size_;) {
+    Entry e = ReadEntry(data_ + pos);
+    visit(e.atom, std::string_view(data_ + pos + e.header, e.length));
+    pos += e.Size();
+  }
+}
+
 TQbXmlElementPtr TQbXmlElement::AddChild(TQbXmlElementPtr child) {
   if (!child) return child;
   child->SetParentLink(this);

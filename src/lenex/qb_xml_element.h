@@ -34,6 +34,7 @@ class TQbXmlElement final : public IQbXmlElement {
   bool HasAttribute(TQbAtom name) const override { return Find(name) != kNotFound; }
   void SetAttribute(TQbAtom name, std::string_view value) override;
   std::vector<TQbAtom> AttributeAtoms() const override;
+  void VisitAttributes(const std::function<void(TQbAtom, std::string_view)>& visit) const override;
   const TQbXmlElementList& Children() const override { return children_; }
   IQbXmlElement* ParentLink() const override { return parent_; }
   void SetParentLink(IQbXmlElement* parent) override { parent_ = parent; }

@@ -57,16 +57,14 @@ void WriteElementAt(const IQbXmlElement& e, int level, ITextWriter& w, bool line
   w.Write(indent);
   w.Write("<");
   w.Write(name);
-  for (TQbAtom a : e.AttributeAtoms()) {
-    if (a == kTextAtom) continue;
-    std::string_view value = e.AttributeView(a);
-    if (value.empty()) continue;
+  e.VisitAttributes([&](TQbAtom a, std::string_view value) {
+    if (a == kTextAtom || value.empty()) return;
     w.Write(" ");
     w.Write(AtomName(a));
     w.Write("=\"");
     WriteEscaped(w, value);
     w.Write("\"");
-  }
+  });
   std::string_view text = e.AttributeView(kTextAtom);
   if (e.Children().empty() && text.empty()) {
     w.Write(" />");

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <memory_resource>
 #include <string>
@@ -52,6 +53,8 @@ class IQbXmlElement : public std::enable_shared_from_this<IQbXmlElement> {
   // An empty value removes the attribute; an existing one is overwritten in place.
   virtual void SetAttribute(TQbAtom name, std::string_view value) = 0;
   virtual std::vector<TQbAtom> AttributeAtoms() const = 0;
+  // Every attribute with its value, in stored order (AttributeAtoms without a list and lookups).
+  virtual void VisitAttributes(const std::function<void(TQbAtom, std::string_view)>& visit) const = 0;
   virtual const TQbXmlElementList& Children() const = 0;
   virtual IQbXmlElement* ParentLink() const = 0;
   // Internal: a parent sets and clears its child's link.
