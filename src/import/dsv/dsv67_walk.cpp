@@ -43,7 +43,9 @@ void TDsv67Walk::Run() {
       {"STZWISCHENZEIT", &TDsv67Walk::OnRelaySplit},
   };
   bool eventsLinked = false;
-  for (const std::string& line : reader_.Lines()) {
+  for (size_t at = 0; at < reader_.Lines().size(); ++at) {
+    const std::string& line = reader_.Lines()[at];
+    reader_.ReportLine(static_cast<int>(at));
     const std::string keyword = qb::ToUpperAscii(LineKeyword(line));
     if (keyword == "MELDEADRESSE") TDsvMeet::AddContact(meet_.Competition(), LineFields(line));
     if (keyword == "MELDESCHLUSS") SetDate(meet_.Competition(), kDeadline, DateOfText(Field(LineFields(line), 1)));

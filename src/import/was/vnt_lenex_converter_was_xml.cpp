@@ -81,9 +81,9 @@ legacy::TVntLenexConverterClass WasConverterClass() {
           [](legacy::TLenex& document) { return std::make_unique<TVntLenexConverterWAS_XML>(document); }};
 }
 
-lnx::TQbLenexPtr OpenWas(const std::string& file) {
+lnx::TQbLenexPtr OpenWas(const std::string& file, const qb::TReadProgress& progress) {
   static const legacy::TVntLenexConverterClass kClass = WasConverterClass();
-  return legacy::OpenConverted(file, &kClass);
+  return legacy::OpenConverted(file, &kClass, progress);
 }
 
 }  // namespace was
