@@ -414,8 +414,7 @@ TVntLenexConverterClass DsvConverterClass(const std::string& encodingName) {
           }};
 }
 
-lnx::TQbLenexPtr OpenDsv(const std::string& file, const std::string& encodingName,
-                         const qb::TReadProgress& progress) {
+lnx::TQbLenexPtr OpenDsv(const std::string& file, const std::string& encodingName, const qb::TReadProgress& progress) {
   const TVntLenexConverterClass converterClass = DsvConverterClass(encodingName);
   return OpenConverted(file, &converterClass, progress);
 }
