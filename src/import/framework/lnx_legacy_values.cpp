@@ -153,4 +153,18 @@ qbsw::TQbSwSwimStyle GetSwimStyle(const TLnxAbstractObject& event) {
                               event.GetDataInt(kDisCnt));
 }
 
+void AddFurtherRanking(TLnxAbstractObject& result, int catId, int rank) {
+  if (catId <= 0 || RankInCat(result, catId)) return;
+  TLnxObject& cat = static_cast<TLnxCollection&>(result.GetOrCreateObject(kCats)).NewObject();
+  cat.SetId(catId);
+  cat.SetDataInt(kRank, rank);
+}
+
+std::optional<int> RankInCat(const TLnxAbstractObject& result, int catId) {
+  if (result.GetDataInt(kCid) == catId) return result.GetDataInt(kRank);
+  for (const TLnxAbstractObject* cat : MembersOf(&result, kCats))
+    if (IdOf(cat) == catId) return cat->GetDataInt(kRank);
+  return std::nullopt;
+}
+
 }  // namespace legacy
