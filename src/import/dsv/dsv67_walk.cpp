@@ -215,6 +215,9 @@ void TDsv67Walk::AddRanking(TLnxObject& result, const TLnxObject& event, std::st
 void TDsv67Walk::AddSplitBeforeEnd(TLnxObject& result, const TLnxObject* event, int distance, std::string_view time) {
   const std::int64_t packed = SwimTimeOfText(time);
   if (distance <= 0 || packed <= 0 || (event && distance >= GetSwimStyle(*event).GetTotalDistance())) return;
+  // Lists repeat the splits after every age group's line of a result: each distance once.
+  if (TLnxAbstractObject* splits = result.FindObject(kSplits))
+    if (splits->FindChildWith(kSplit, kAttrDis, std::to_string(distance), false)) return;
   TDsvMeet::AddSplit(result, distance, packed);
 }
 

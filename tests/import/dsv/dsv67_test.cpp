@@ -7,7 +7,8 @@
 
 namespace {
 
-// Eva and relay 31 are ranked in their year and in the open ranking, each line with its own place.
+// Eva and relay 31 are ranked in their year and in the open ranking, each line with its own place;
+// Eva's split is given again after her second line, as real lists do.
 const char* const kRankedTwice =
     "FORMAT:Wettkampfergebnisliste;7;\n"
     "ERZEUGER:Test;1.0;test@example.org;\n"
@@ -24,6 +25,7 @@ const char* const kRankedTwice =
     "PNERGEBNIS:1;E;12;2;;Muster, Eva;111;7;W;2011;;SV Bonn;1234;00:01:05,00;;E;GER;;;\n"
     "PNERGEBNIS:1;E;12;1;;Beispiel, Ida;112;8;W;2009;;SV Bonn;1234;00:01:01,00;;E;GER;;;\n"
     "PNERGEBNIS:1;E;12;0;AB;Probe, Lia;113;9;W;2008;;SV Bonn;1234;00:00:00,00;;E;GER;;;\n"
+    "PNZWISCHENZEIT:7;1;E;50;00:00:31,00;\n"
     "PNZWISCHENZEIT:7;1;E;50;00:00:31,00;\n"
     "STERGEBNIS:2;E;21;1;;1;31;SV Bonn;1234;00:02:10,00;;;;\n"
     "STERGEBNIS:2;E;22;3;;1;31;SV Bonn;1234;00:02:10,00;;;;\n"
@@ -64,7 +66,7 @@ TEST(Dsv67, ASwimRankedInSeveralAgeGroupsKeepsEachPlace) {
       EXPECT_EQ(Rows(*group->GetResults()), c.groups[g]) << c.event << " " << group->GetName();
     }
   }
-  // Eva swam once: one result, with its split, in the first group that ranks her.
+  // Eva swam once: one result, with its split once, in the first group that ranks her.
   const auto eva = events->GetItem(0)->GetAgeGroups()->GetItem(0)->GetResults()->GetItem(0);
   EXPECT_EQ(eva->GetAthlete()->GetResults(0, 0)->GetCount(), 1);
   EXPECT_EQ(eva->GetSplits()->GetCount(), 1);
