@@ -36,10 +36,6 @@ std::string ErrorListMessage(const std::string& intro, const std::vector<std::st
   return text;
 }
 
-std::string HelpTextFile(const std::string& dataFolder, const std::string& code) {
-  return dataFolder + "/lapscope" + code + ".html";
-}
-
 std::string HelpCodeForScreenIndex(int screenIndex) { return screenIndex > 1 ? "us" : "de"; }
 
 bool CompanionEditorExists(const std::string& folder) {

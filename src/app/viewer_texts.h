@@ -21,8 +21,6 @@ std::string CompetitionItemText(const std::string& name, const std::string& city
 // The message for a document with errors: the intro text, a line break and one line per error.
 std::string ErrorListMessage(const std::string& intro, const std::vector<std::string>& errors);
 
-// The help text file of a language code ("de", "us") in the data folder: lapscope<code>.html.
-std::string HelpTextFile(const std::string& dataFolder, const std::string& code);
 // The help text shown for a screen language index: German for German Swiss and German (0, 1),
 // English for every other language.
 std::string HelpCodeForScreenIndex(int screenIndex);

@@ -185,7 +185,7 @@ void TfrmView::ApplyLanguage() {
 
 bool TfrmView::LoadHelpText(const QString& code, bool report) {
   std::string html;
-  if (!qb::ReadWholeFile(app::HelpTextFile(frame::DataFolder(), code.toStdString()), html) || html.empty()) {
+  if (!qb::ReadWholeFile(frame::TLanguage::HelpFileIn(frame::DataFolder(), code.toStdString()), html) || html.empty()) {
     if (report) Say(TMessageKind::Warning, Q(frame::Language().GetText('G', 138)));
     return false;
   }

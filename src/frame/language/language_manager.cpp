@@ -64,8 +64,10 @@ void TLanguage::RestoreScreenLanguage() {
   texts_.SetLanguage(LanguageIdOfIndex(index));
 }
 
-std::string TLanguage::HelpFileOf(int index) const {
-  return helpFolder_ + "/lapscope" + std::string(LanguageCodeOfIndex(index)) + ".html";
+std::string TLanguage::HelpFileOf(int index) const { return HelpFileIn(helpFolder_, LanguageCodeOfIndex(index)); }
+
+std::string TLanguage::HelpFileIn(const std::string& folder, std::string_view code) {
+  return folder + "/lapscope" + std::string(code) + ".html";
 }
 
 void TLanguage::SetHelpLanguage(int index) {

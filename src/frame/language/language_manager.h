@@ -56,6 +56,8 @@ class TLanguage {
   int FallbackHelpIndex() const { return fallbackHelpIndex_; }
   // "<help folder>/lapscope<code>.html" of an index.
   std::string HelpFileOf(int index) const;
+  // The help file of a language code ("de", "us") in a folder: "<folder>/lapscope<code>.html".
+  static std::string HelpFileIn(const std::string& folder, std::string_view code);
   // Empty when there is no help file.
   const std::string& HelpFile() const { return helpFile_; }
 

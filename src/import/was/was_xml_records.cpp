@@ -37,6 +37,24 @@ std::string_view Text(const xmlChar* text) {
   return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view{};
 }
 
+// The character decoder reports its faults to the thread's generic error function, not to the
+// reader's handler; it is silenced for the time of one read and put back after.
+void IgnoreGenericError(void*, const char*, ...) {}
+
+class TSilentGenericErrors {
+ public:
+  TSilentGenericErrors() : function_(xmlGenericError), context_(xmlGenericErrorContext) {
+    xmlSetGenericErrorFunc(nullptr, IgnoreGenericError);
+  }
+  ~TSilentGenericErrors() { xmlSetGenericErrorFunc(context_, function_); }
+  TSilentGenericErrors(const TSilentGenericErrors&) = delete;
+  TSilentGenericErrors& operator=(const TSilentGenericErrors&) = delete;
+
+ private:
+  xmlGenericErrorFunc function_;
+  void* context_;
+};
+
 struct TReaderDeleter {
   void operator()(xmlTextReader* reader) const { xmlFreeTextReader(reader); }
 };
@@ -56,6 +74,7 @@ TWasXmlRecords ReadWasXmlRecords(std::string_view xml) {
   static std::once_flag initialised;
   std::call_once(initialised, [] { xmlInitParser(); });
 
+  TSilentGenericErrors silent;
   const char* encoding = !NamesItsEncoding(xml) && !qb::IsValidUtf8(xml) ? "windows-1252" : nullptr;
   std::unique_ptr<xmlTextReader, TReaderDeleter> reader(
       xmlReaderForMemory(xml.data(), static_cast<int>(xml.size()), nullptr, encoding, XML_PARSE_NONET));

@@ -8,6 +8,7 @@
 #include "base/qb_strings.h"
 #include "frame/language/language_manager.h"
 #include "frame/settings/settings_store.h"
+#include "report/engine/picture_entry.h"
 #include "report/engine/report_picture.h"
 #include "swim/qbsw_date_text.h"
 
@@ -273,16 +274,11 @@ std::string TVntReport::PageText() const { return ProgramText(55) + std::to_stri
 
 void TVntReport::DrawPictureList() {
   for (const std::string& line : document_.Pictures) {
-    const std::vector<std::string> items = qb::Split(line, ';');
-    auto item = [&items](size_t i, int fallback) {
-      int value = fallback;
-      if (i < items.size() && !qb::TryParseInt(items[i], value)) value = fallback;
-      return value;
-    };
-    if (items.size() < 5 || qb::Trim(items[4]).empty()) continue;
-    const TReportPicture picture = LoadReportPicture(qb::Trim(items[4]));
+    const TPictureEntry entry = TPictureEntry::Parse(line);
+    if (!entry.HasFile()) continue;
+    const TReportPicture picture = LoadReportPicture(entry.file);
     if (!picture.IsValid()) continue;
-    ImageAt(item(0, 5) * 10, item(1, 5) * 10, picture, item(3, 0), item(2, 100));
+    ImageAt(entry.x * 10, entry.y * 10, picture, entry.alignment, entry.scale);
   }
 }
 

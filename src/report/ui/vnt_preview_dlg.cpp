@@ -1,11 +1,13 @@
 #include "report/ui/vnt_preview_dlg.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -158,6 +160,26 @@ void TvntPreviewDlg::btnFullPageClick() {
   const QSize area = AreaSize();
   const double factor = std::min((area.width() - 20.0) / natural_.width(), (area.height() - 20.0) / natural_.height());
   SetDisplaySize(Scaled(natural_.width(), factor), Scaled(natural_.height(), factor));
+}
+
+void TvntPreviewDlg::FitWholePage() {
+  if (natural_.isEmpty()) return;
+  setWindowState(Qt::WindowNoState);
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  const int screenHeight = screen->geometry().height();
+  const int windowHeight = std::min(screenHeight == 480 ? 440 : screenHeight * 4 / 5, available.height());
+  // What the window holds besides the page: the button bar, the margins, the 20 dots to spare.
+  layout()->activate();
+  const QSize chrome = size() - AreaSize() + QSize(20, 20);
+  const double factor = static_cast<double>(std::max(windowHeight - chrome.height(), 50)) / natural_.height();
+  SetDisplaySize(Scaled(natural_.width(), factor), Scaled(natural_.height(), factor));
+  const int windowWidth =
+      std::min(std::max(display_.width() + chrome.width(), minimumSizeHint().width()), available.width());
+  resize(windowWidth, windowHeight);
+  move(available.center() - QPoint(windowWidth / 2, windowHeight / 2));
+  UpdateButtons();
 }
 
 void TvntPreviewDlg::ApplyStoredZoom() {

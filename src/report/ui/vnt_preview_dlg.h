@@ -22,6 +22,9 @@ class TvntPreviewDlg : public QDialog {
   void SetPages(const std::vector<QPicture>* pages);
   void ShowPage(int index);
   void SetDisplaySize(int width, int height);
+  // Sizes the window to four fifths of the screen height with the whole page in it, and centres
+  // it on the screen (for a window without a stored position and size).
+  void FitWholePage();
   void ApplyStoredZoom();
   int PageIndex() const { return index_; }
   QSize DisplaySize() const { return display_; }

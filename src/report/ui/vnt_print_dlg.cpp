@@ -15,11 +15,14 @@
 #include "frame/language/language_manager.h"
 #include "frame/settings/settings_store.h"
 #include "frame/settings/vnt_ini_file.h"
+#include "frame/settings/window_state.h"
+#include "frame/ui/control_states.h"
 #include "frame/ui/vnt_form.h"
 #include "frame/ui/vnt_messages.h"
 #include "report/ui/preview_canvas.h"
 #include "report/ui/printer_canvas.h"
 #include "report/ui/vnt_preview_dlg.h"
+#include "report/ui/vnt_print_setup_dlg.h"
 #include "report/ui/vnt_status_dlg.h"
 
 namespace report_ui {
@@ -80,19 +83,16 @@ TVntPrintDlg::TVntPrintDlg(QWidget* parent) : QDialog(parent), printer_(QPrinter
     return b;
   };
   setup_ = button("btnSetup", "Eigenschaften...", &TVntPrintDlg::btnSetupClick);
-  options_ = button("btnOptions", "Optionen...", &TVntPrintDlg::UpdateButtons);
+  options_ = button("btnOptions", "Optionen...", &TVntPrintDlg::btnOptionsClick);
   print_ = button("btnPrint", "Drucken", &TVntPrintDlg::btnPrintClick);
   preview_ = button("btnPreview", "Vorschau", &TVntPrintDlg::btnPreviewClick);
   pdf_ = button("BPdf", "PDF...", &TVntPrintDlg::BPdfClick);
   html_ = button("btnHtml", ProgramText(58), &TVntPrintDlg::btnHtmlClick);
-  html_->setToolTip(ProgramText(59));
   auto* cancel = new QPushButton("Abbrechen", this);
   cancel->setObjectName("btnCancel");
   buttons->addWidget(cancel);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   grid->addLayout(buttons, 2, 0, 1, 4);
-  // The page setup window is not built yet: the options button stays off.
-  options_->setVisible(false);
 
   const QString current = QPrinterInfo::defaultPrinterName();
   const QString stored = Q(frame::UserStore().ReadString(kSection, "Current", ""));
@@ -110,6 +110,10 @@ TVntPrintDlg::~TVntPrintDlg() = default;
 void TVntPrintDlg::UpdateButtons() {
   const bool printer = printers_->currentIndex() >= 0;
   const unsigned options = engine_.Options();
+  // With test pages allowed the HTML button prints one.
+  const bool testPage = options & report::pdCanTestPage;
+  html_->setText(ProgramText(testPage ? 56 : 58));
+  html_->setToolTip(ProgramText(testPage ? 57 : 59));
   print_->setEnabled(printer);
   setup_->setEnabled(printer);
   preview_->setEnabled(printer && (options & report::pdCanPreview));
@@ -134,18 +138,75 @@ void TVntPrintDlg::btnSetupClick() {
   UpdateButtons();
 }
 
+void TVntPrintDlg::btnOptionsClick() {
+  TvntPrintSetupDlg setup(this, printer_);
+  setup.Init(engine_.Document(), engine_.Options() & report::pdCanHTML);
+  const bool ok = runSetup_ ? runSetup_(setup) : setup.exec() == QDialog::Accepted;
+  // The window stored every change into the document: OK keeps them, cancel reloads.
+  if (ok) {
+    engine_.Document().SaveSettings(frame::ProgramIni());
+  } else {
+    engine_.Document().LoadSettings(frame::ProgramIni());
+  }
+  printers_->setCurrentIndex(printers_->findText(printer_.printerName()));
+  CBPrintersClick();
+}
+
+std::string TVntPrintDlg::ControlSection() const {
+  return engine_.IniVarSection.empty() ? engine_.Document().Name : engine_.IniVarSection;
+}
+
 void TVntPrintDlg::SaveState() {
   if (printers_->currentIndex() >= 0)
     frame::UserStore().WriteString(kSection, "Current", printers_->currentText().toStdString());
+  if (engine_.IniVarID > 0)
+    frame::ui::StoreControlStates(this, frame::UserStore(), ControlSection(), engine_.IniVarID, {printers_});
 }
 
-void TVntPrintDlg::btnPrintClick() {
+void TVntPrintDlg::RestoreState() {
+  if (engine_.IniVarID > 0)
+    frame::ui::LoadControlStates(this, frame::UserStore(), ControlSection(), engine_.IniVarID, {printers_});
+}
+
+void TVntPrintDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    RestoreState();
+    UpdateButtons();
+  }
+}
+
+int TVntPrintDlg::exec() {
+  int result = QDialog::Rejected;
+  do {
+    showAgain_ = false;
+    result = QDialog::exec();
+  } while (showAgain_);
+  return result;
+}
+
+void TVntPrintDlg::ShowAgain() {
+  // Hiding the dialog for a run ended its modal loop; exec() enters it again.
+  showAgain_ = true;
+  show();
+  copies_->setFocus();
+}
+
+void TVntPrintDlg::btnPrintClick() { PrintRun(false); }
+
+void TVntPrintDlg::PrintRun(bool testPage) {
   if (!print_->isEnabled()) return;
   SaveState();
+  UpdateButtons();
   hide();
   engine_.SetCopies(copies_->value());
   TPrinterCanvas canvas(printer_, windowTitle());
-  RunWithStatus(parentWidget(), [&](report::TReportStatus& status) { return engine_.Print(canvas, status); });
+  RunWithStatus(parentWidget(), [&](report::TReportStatus& status) { return engine_.Print(canvas, status, testPage); });
+  if (testPage) {
+    ShowAgain();
+    return;
+  }
   accept();
 }
 
@@ -155,19 +216,23 @@ void TVntPrintDlg::btnPreviewClick() {
   SaveState();
   TPreviewCanvas canvas;
   if (RunWithStatus(parentWidget(), [&](report::TReportStatus& status) { return engine_.Preview(canvas, status); })) {
+    // A window of stored position and size opens at the stored zoom, else fitted to the screen.
+    const bool restored = frame::ReadWindowState(frame::UserStore(), "TvntPreviewDlg").has_value();
     TvntPreviewDlg preview(parentWidget());
     preview.setWindowTitle(preview.windowTitle() + " - " + windowTitle());
-    preview.resize(900, 760);
     preview.SetPages(&canvas.Pages());
     preview.show();
-    preview.btnFullPageClick();
+    if (restored) {
+      preview.ApplyStoredZoom();
+    } else {
+      preview.FitWholePage();
+    }
     if (preview.exec() == QDialog::Accepted && print_->isEnabled()) {
       btnPrintClick();
       return;
     }
   }
-  show();
-  copies_->setFocus();
+  ShowAgain();
 }
 
 bool TVntPrintDlg::ConfirmTarget(QString& fileName, const QString& extension) {
@@ -199,7 +264,7 @@ void TVntPrintDlg::BPdfClick() {
 
 void TVntPrintDlg::btnHtmlClick() {
   if (engine_.Options() & report::pdCanTestPage) {
-    btnPrintClick();
+    PrintRun(true);
     return;
   }
   SaveState();

@@ -87,6 +87,14 @@ TEST(WasXmlRecords, BrokenAndHostileTexts) {
     EXPECT_EQ(read.errorLine, c.line) << c.name;
   }
 
+  // A declared encoding the bytes do not fit ends the read quietly: nothing reaches the error stream.
+  testing::internal::CaptureStderr();
+  TWasXmlRecords misdeclared = ReadWasXmlRecords(
+      "<?xml version=\"1.0\" encoding=\"EUC-JP\"?>\n<a><uitslagxml><achtern>\x90\x9A\x91\xDF</achtern>"
+      "</uitslagxml></a>");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(misdeclared.ok);
+
   // Entities are neither fetched from outside nor expanded without bound.
   TWasXmlRecords external = ReadWasXmlRecords(
       "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>"

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <filesystem>
 
 #include "lenex/qb_lenex.h"
@@ -97,6 +99,12 @@ TEST(PrintDialogs, PreviewPagesAndZoom) {
     EXPECT_EQ(preview.DisplaySize().width(), 23001);
     preview.btnFullPageClick();
     Shot(preview, "reports-preview-br-38319.png");
+    // A window without a stored place: four fifths of the screen high, the whole page in it.
+    preview.FitWholePage();
+    const QRect screen = preview.screen()->geometry();
+    EXPECT_EQ(preview.height(), std::min(screen.height() * 4 / 5, preview.screen()->availableGeometry().height()));
+    EXPECT_LE(preview.DisplaySize().height() + 20, preview.findChild<QScrollArea*>()->viewport()->height());
+    EXPECT_NEAR(preview.geometry().center().y(), preview.screen()->availableGeometry().center().y(), 1);
     preview.btnZoom100Click();
   }
   EXPECT_EQ(frame::UserStore().ReadInteger("VNT_Printer", "PreviewProzent", 0), 100);
