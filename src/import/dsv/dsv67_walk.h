@@ -43,7 +43,10 @@ class TDsv67Walk {
   // Rank (field 4), status word (5), age group (3), the time and the remark after it.
   void SetResultValues(legacy::TLnxObject& result, const legacy::TLnxObject& event, std::string_view fields,
                        int timeField) const;
-  // A split from the start, stored when it lies before the full distance (the result time).
+  // A further line of a result: the rank (field 4) in the age group (field 3) it names.
+  void AddRanking(legacy::TLnxObject& result, const legacy::TLnxObject& event, std::string_view fields) const;
+  // A split from the start, stored when it lies before the full distance (the result time) and
+  // the result has none at that distance yet.
   static void AddSplitBeforeEnd(legacy::TLnxObject& result, const legacy::TLnxObject* event, int distance,
                                 std::string_view time);
 
