@@ -167,4 +167,11 @@ std::optional<int> RankInCat(const TLnxAbstractObject& result, int catId) {
   return std::nullopt;
 }
 
+int BestRank(const TLnxAbstractObject& result) {
+  int best = result.GetDataInt(kRank);
+  for (const TLnxAbstractObject* cat : MembersOf(&result, kCats))
+    if (const int rank = cat->GetDataInt(kRank); rank > 0 && (best <= 0 || rank < best)) best = rank;
+  return best;
+}
+
 }  // namespace legacy

@@ -66,5 +66,8 @@ qbsw::TQbSwSwimStyle GetSwimStyle(const TLnxAbstractObject& event);
 void AddFurtherRanking(TLnxAbstractObject& result, int catId, int rank);
 // The RANK the result has in the age group; none when that group does not rank it.
 std::optional<int> RankInCat(const TLnxAbstractObject& result, int catId);
+// The best place any of these groups gives the result (the place it has outside a group's
+// list, as LENEX 3 results have by their rankings); its own RANK when none places it.
+int BestRank(const TLnxAbstractObject& result);
 
 }  // namespace legacy

@@ -139,7 +139,7 @@ std::shared_ptr<const lnx::IQbLenexAgeGroup> TLnxResult::GetAgeGroup() const {
 }
 
 int TLnxResult::Rank() const {
-  return listedCat_ > 0 ? legacy::RankInCat(Object(), listedCat_).value_or(0) : DataInt(kRank);
+  return listedCat_ > 0 ? legacy::RankInCat(Object(), listedCat_).value_or(0) : legacy::BestRank(Object());
 }
 
 int TLnxResult::GetPlace() const {

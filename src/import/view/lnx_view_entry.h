@@ -73,7 +73,8 @@ class TLnxResult final : public TLnxEntryOf<lnx::IQbLenexResult> {
   TLnxAbstractObject& EntryNode() const override;
 
  private:
-  // RANK, in the list of an age group the one that group gives.
+  // In the list of an age group the place that group gives; elsewhere (the event's list, an
+  // athlete's results, the club counters) the best place any group gives.
   int Rank() const;
 
   mutable TLnxAbstractObject* entry_ = nullptr;

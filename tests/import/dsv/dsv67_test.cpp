@@ -8,7 +8,8 @@
 namespace {
 
 // Eva and relay 31 are ranked in their year and in the open ranking, each line with its own place;
-// Eva's split is given again after her second line, as real lists do.
+// Eva's split is given again after her second line, as real lists do. The relay's first line is
+// the open ranking, where it placed worse than in its age group.
 const char* const kRankedTwice =
     "FORMAT:Wettkampfergebnisliste;7;\n"
     "ERZEUGER:Test;1.0;test@example.org;\n"
@@ -27,8 +28,8 @@ const char* const kRankedTwice =
     "PNERGEBNIS:1;E;12;0;AB;Probe, Lia;113;9;W;2008;;SV Bonn;1234;00:00:00,00;;E;GER;;;\n"
     "PNZWISCHENZEIT:7;1;E;50;00:00:31,00;\n"
     "PNZWISCHENZEIT:7;1;E;50;00:00:31,00;\n"
-    "STERGEBNIS:2;E;21;1;;1;31;SV Bonn;1234;00:02:10,00;;;;\n"
     "STERGEBNIS:2;E;22;3;;1;31;SV Bonn;1234;00:02:10,00;;;;\n"
+    "STERGEBNIS:2;E;21;1;;1;31;SV Bonn;1234;00:02:10,00;;;;\n"
     "STAFFELPERSON:31;2;E;Muster, Eva;111;1;W;2011;;;;;\n";
 
 // "place name" of each result of a list.
@@ -50,15 +51,17 @@ TEST(Dsv67, ASwimRankedInSeveralAgeGroupsKeepsEachPlace) {
   struct Case {
     int event;
     std::vector<std::vector<std::string>> groups;  // the rows of each age group, in their order
-    size_t swims;
+    std::vector<std::string> swims;                // the event's rows: each swim with its best place
   } cases[] = {
-      {0, {{"1. MUSTER, Eva"}, {"1. BEISPIEL, Ida", "2. MUSTER, Eva", "DNS PROBE, Lia"}}, 3},
-      {1, {{"1. 1. team"}, {"3. 1. team"}}, 1},
+      {0,
+       {{"1. MUSTER, Eva"}, {"1. BEISPIEL, Ida", "2. MUSTER, Eva", "DNS PROBE, Lia"}},
+       {"1. MUSTER, Eva", "1. BEISPIEL, Ida", "DNS PROBE, Lia"}},
+      {1, {{"1. 1. team"}, {"3. 1. team"}}, {"1. 1. team"}},
   };
   for (const Case& c : cases) {
     const auto event = events->GetItem(c.event);
     // One result a swim, in every age group that ranks it with the place it has there.
-    EXPECT_EQ(static_cast<size_t>(event->GetResults()->GetCount()), c.swims) << c.event;
+    EXPECT_EQ(Rows(*event->GetResults()), c.swims) << c.event;
     const auto groups = event->GetAgeGroups();
     ASSERT_EQ(static_cast<size_t>(groups->GetCount()), c.groups.size()) << c.event;
     for (size_t g = 0; g < c.groups.size(); ++g) {
