@@ -20,11 +20,14 @@ TQbLenex::TQbLenex() : root_(NewXmlElement("LENEX")), index_(std::make_shared<TL
   SetConstructor("?", "?", "");
 }
 
-TQbLenex::TQbLenex(const std::string& file, const TQbLenexReaderClass* readerClass) : TQbLenex() {
+TQbLenex::TQbLenex(const std::string& file, const TQbLenexReaderClass* readerClass, const qb::TReadProgress& progress)
+    : TQbLenex() {
   const TQbLenexReaderClass& cls = readerClass ? *readerClass : DefaultLenexReaderClass();
   formatName_ = cls.formatName;
   auto reader = cls.make(file);
+  reader->SetProgress(progress);
   bool ok = reader->Read();
+  reader->Progress().Finish();
   TakeOver(*reader, ok, &cls == &DefaultLenexReaderClass() || cls.className == "TQbLenexReaderDefault");
 }
 
@@ -106,8 +109,9 @@ std::string TQbLenex::SaveAsText(bool packed) {
   return content;
 }
 
-TQbLenexPtr ReadLenexDocument(const std::string& file, const TQbLenexReaderClass* readerClass) {
-  return std::make_shared<TQbLenex>(file, readerClass);
+TQbLenexPtr ReadLenexDocument(const std::string& file, const TQbLenexReaderClass* readerClass,
+                              const qb::TReadProgress& progress) {
+  return std::make_shared<TQbLenex>(file, readerClass, progress);
 }
 
 }  // namespace lnx

@@ -12,8 +12,9 @@ class TQbLenex final : public IQbLenex {
  public:
   // An empty document: root "LENEX" with a CONSTRUCTOR "?" and no meets.
   TQbLenex();
-  // Reads a file with a reader class (the default LENEX reader when none is given).
-  TQbLenex(const std::string& file, const TQbLenexReaderClass* readerClass);
+  // Reads a file with a reader class (the default LENEX reader when none is given), telling the
+  // progress how far it has come.
+  TQbLenex(const std::string& file, const TQbLenexReaderClass* readerClass, const qb::TReadProgress& progress = {});
   // Takes over what an already made reader found (tests, fuzzing); runs the id check as the
   // default reader's documents do.
   static std::shared_ptr<TQbLenex> FromReader(TQbLenexReader& reader, bool isDefaultReader);
@@ -50,6 +51,7 @@ class TQbLenex final : public IQbLenex {
 };
 
 // The entry point: reads a file into a document, always returned; the caller tests its errors.
-TQbLenexPtr ReadLenexDocument(const std::string& file, const TQbLenexReaderClass* readerClass = nullptr);
+TQbLenexPtr ReadLenexDocument(const std::string& file, const TQbLenexReaderClass* readerClass = nullptr,
+                              const qb::TReadProgress& progress = {});
 
 }  // namespace lnx

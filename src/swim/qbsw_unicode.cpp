@@ -24,30 +24,41 @@ std::string ToUtf8(const icu::UnicodeString& text) {
   return result;
 }
 
+// Plain ASCII: most names, codes and attribute values. Its letters change case only to each other,
+// so the costly Unicode conversions can be skipped.
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string AsciiMapped(std::string_view text, char (*map)(char)) {
+  std::string result(text);
+  std::transform(result.begin(), result.end(), result.begin(), map);
+  return result;
+}
+
 }  // namespace
 
 std::string UpperCase(std::string_view text) {
+  if (IsAscii(text)) return AsciiMapped(text, AsciiUpper);
   icu::UnicodeString u = FromUtf8(text);
   u.toUpper(icu::Locale::getRoot());
   return ToUtf8(u);
 }
 
 std::string FoldCase(std::string_view text) {
+  if (IsAscii(text)) return AsciiMapped(text, AsciiLower);
   icu::UnicodeString u = FromUtf8(text);
   u.foldCase(U_FOLD_CASE_DEFAULT);
   return ToUtf8(u);
 }
 
 bool EqualsAnyCase(std::string_view a, std::string_view b) {
-  // Two ASCII texts (codes, attribute values): ASCII letters fold only to each other.
-  auto ascii = [](std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  };
-  if (ascii(a) && ascii(b)) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (IsAscii(a) && IsAscii(b))
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-  }
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
   return FromUtf8(a).caseCompare(FromUtf8(b), U_FOLD_CASE_DEFAULT) == 0;
 }
 
@@ -58,9 +69,8 @@ bool StartsWithAnyCase(std::string_view text, std::string_view prefix) {
 }
 
 std::string PlainLetters(std::string_view text) {
-  // Plain ASCII is left as it is by every step; most names are, and the transform is costly.
-  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-    return std::string(text);
+  // Plain ASCII is left as it is by every step of the transform.
+  if (IsAscii(text)) return std::string(text);
   static std::mutex guard;
   static std::unique_ptr<icu::Transliterator> plain;
   icu::UnicodeString u = FromUtf8(text);

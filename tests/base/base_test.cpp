@@ -3,6 +3,7 @@
 #include "base/code_pages.h"
 #include "base/date_time.h"
 #include "base/qb_strings.h"
+#include "base/read_progress.h"
 #include "base/temp_files.h"
 
 TEST(Strings, ParseNumbersStrictly) {
@@ -75,4 +76,21 @@ TEST(TempFiles, TempFileIsRemovedByItsOwner) {
   }
   std::string content;
   EXPECT_FALSE(qb::ReadWholeFile(path, content));
+}
+
+TEST(ReadProgress, TellsOnlyRisingPercentsAndEndsAt100) {
+  std::vector<int> told;
+  qb::TProgressMeter meter([&](int percent) { told.push_back(percent); });
+  meter.Report(3);  // before a total nothing can be said
+  meter.SetTotal(200);
+  for (std::int64_t done : {0, 1, 2, 100, 50, 102, 500, 200}) meter.Report(done);
+  meter.Finish();
+  meter.Finish();
+  EXPECT_EQ(told, (std::vector<int>{0, 49, 50, 99, 100}));
+
+  qb::TProgressMeter silent;
+  EXPECT_FALSE(silent.Active());
+  silent.SetTotal(1);
+  silent.Report(1);
+  silent.Finish();
 }

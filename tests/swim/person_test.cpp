@@ -67,6 +67,11 @@ TEST(Unicode, PlainLettersAndCase) {
       {"São Paulo", "Sao Paulo"}, {"", ""}};
   for (const auto& [text, expected] : plain) EXPECT_EQ(PlainLetters(text), expected) << text;
   EXPECT_EQ(UpperCase("straße noè"), "STRASSE NOÈ");
+  // Plain ASCII takes a shorter road; it must change case exactly as the Unicode one does.
+  const std::string ascii = "Zoe O'Neil-Smith, 25m {x} @[a`z]\t~";
+  EXPECT_EQ(UpperCase(ascii), "ZOE O'NEIL-SMITH, 25M {X} @[A`Z]\t~");
+  EXPECT_EQ(FoldCase(ascii), "zoe o'neil-smith, 25m {x} @[a`z]\t~");
+  EXPECT_EQ(FoldCase("ÄBC"), "äbc");
   EXPECT_TRUE(EqualsAnyCase("ÉMILE", "émile"));
   EXPECT_FALSE(EqualsAnyCase("Emile", "Émile"));
   EXPECT_TRUE(StartsWithAnyCase("Semifinal", "SEMI"));

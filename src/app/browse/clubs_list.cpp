@@ -18,11 +18,6 @@ namespace {
 constexpr int kCounterText[11] = {0, 14, 15, 16, 18, 19, 20, 21, 17, 23, 22};
 constexpr int kCounterOrder[10] = {8, 4, 5, 6, 7, 1, 2, 3, 10, 9};
 
-// Texts with a width are fitted to it (cut ones end in "…").
-void Put(TListPainter& painter, int x, int y, int width, int flags, const std::string& text) {
-  if (!text.empty()) DrawFittedText(painter, x, y, width, flags, text);
-}
-
 std::string AgeGroupText(const lnx::IQbLenexResult& item) {
   auto ageGroup = item.GetAgeGroup();
   return ageGroup ? ageGroup->GetDisplayName(lnx::kAgeGroupNameGenderWhenOther) : std::string();
@@ -49,15 +44,8 @@ std::vector<int> FittedWidths(const TListPainter& painter, const TClubsListReque
       time.Measure(painter, entry->GetEntryTimeText(), kDrawLeft);
     }
   }
-  TColumnFit fit;
-  fit.widths = std::move(widths);
-  fit.needs = {0, style.Get(), ageGroup.Get(), time.Get()};
-  fit.timeColumn = 3;
-  fit.shared[0] = 1;
-  fit.shared[1] = 2;
-  fit.paneWidth = request.paneWidth;
-  fit.shareFreeWidth = request.shareFreeWidth;
-  return FitColumns(fit);
+  return FitTextsAndTime(std::move(widths), style.Get(), ageGroup.Get(), time.Get(), request.paneWidth,
+                         request.shareFreeWidth);
 }
 
 int DrawContact(TListPainter& painter, const lnx::IQbLenexContact& contact, int y) {
@@ -112,24 +100,26 @@ void DrawResults(TListPainter& painter, const TClubsListRequest& request, const 
     auto event = result->GetEvent();
     const int round = event ? event->GetRound() : qbsw::kRoundTim;
     if (event) {
-      Put(painter, cols.Width(0) / 2, y, 0, kDrawCentre, std::to_string(event->GetNumber()));
-      Put(painter, cols.Left(1) + 3, y, cols.Width(1) - 6, kDrawLeft, event->GetSwimStyleText());
+      PutFittedText(painter, cols.Width(0) / 2, y, 0, kDrawCentre, std::to_string(event->GetNumber()));
+      PutFittedText(painter, cols.Left(1) + 3, y, cols.Width(1) - 6, kDrawLeft, event->GetSwimStyleText());
     }
-    Put(painter, cols.Left(2) + 3, y, cols.Width(2) - 6, kDrawLeft, AgeGroupText(*result));
-    Put(painter, cols.Right(3) - 3, y, 0, kDrawRight | (valid ? kDrawBold : kDrawItalic), result->GetSwimTimeText());
+    PutFittedText(painter, cols.Left(2) + 3, y, cols.Width(2) - 6, kDrawLeft, AgeGroupText(*result));
+    PutFittedText(painter, cols.Right(3) - 3, y, 0, kDrawRight | (valid ? kDrawBold : kDrawItalic),
+                  result->GetSwimTimeText());
     // Heats and semi-finals rank nothing final: their places are not bold.
     if (round == qbsw::kRoundPre || round == qbsw::kRoundSem)
-      Put(painter, m, y, 0, kDrawCentre, result->GetPlaceText());
+      PutFittedText(painter, m, y, 0, kDrawCentre, result->GetPlaceText());
     else
-      Put(painter, m - 2, y, 0, kDrawCentre | kDrawBold, result->GetPlaceText());
+      PutFittedText(painter, m - 2, y, 0, kDrawCentre | kDrawBold, result->GetPlaceText());
     std::string note = result->GetComment();
     if (round != qbsw::kRoundTim && round != qbsw::kRoundFht && event) {
       std::string roundName = event->GetRoundName();
       note = note.empty() ? "(" + roundName + ")" : "(" + roundName + "), " + note;
     }
-    Put(painter, cols.Right(5) + 5, y, 0, kDrawLeft, note);
+    PutFittedText(painter, cols.Right(5) + 5, y, 0, kDrawLeft, note);
     if (result->GetPoints() > 0)
-      Put(painter, (cols.Left(5) + cols.Right(5)) / 2 - 2, y, 0, kDrawCentre, std::to_string(result->GetPoints()));
+      PutFittedText(painter, (cols.Left(5) + cols.Right(5)) / 2 - 2, y, 0, kDrawCentre,
+                    std::to_string(result->GetPoints()));
     if (request.split) {
       y = DrawDetailLines(painter, *result, m, cols.Width(0), y);
       painter.DrawLine(5, y + 14, SeparatorEnd(cols), y + 14, 1);
@@ -147,16 +137,17 @@ void DrawEntries(TListPainter& painter, const TColumnEdges& cols, const lnx::IQb
     auto event = entry->GetEvent();
     const int round = event ? event->GetRound() : qbsw::kRoundTim;
     if (event) {
-      Put(painter, cols.Width(0) / 2, y, 0, kDrawCentre, std::to_string(event->GetNumber()));
-      Put(painter, cols.Left(1) + 3, y, cols.Width(1) - 6, kDrawLeft, event->GetSwimStyleText());
+      PutFittedText(painter, cols.Width(0) / 2, y, 0, kDrawCentre, std::to_string(event->GetNumber()));
+      PutFittedText(painter, cols.Left(1) + 3, y, cols.Width(1) - 6, kDrawLeft, event->GetSwimStyleText());
     }
-    Put(painter, cols.Right(3) - 3, y, 0, kDrawRight, entry->GetEntryTimeText());
+    PutFittedText(painter, cols.Right(3) - 3, y, 0, kDrawRight, entry->GetEntryTimeText());
     if (event && round != qbsw::kRoundTim && round != qbsw::kRoundPre && round != qbsw::kRoundFht)
-      Put(painter, cols.Right(5) + 5, y, 0, kDrawLeft, event->GetRoundName());
+      PutFittedText(painter, cols.Right(5) + 5, y, 0, kDrawLeft, event->GetRoundName());
     // Heat and lane; a lane without a known heat does not show the "no heat" number -1.
     auto heat = entry->GetLane() > 0 ? entry->GetHeat() : nullptr;
     if (heat && heat->GetNumber() > 0)
-      Put(painter, cols.Left(5) + 10, y, 0, kDrawLeft, qb::Format("%d / %d", heat->GetNumber(), entry->GetLane()));
+      PutFittedText(painter, cols.Left(5) + 10, y, 0, kDrawLeft,
+                    qb::Format("%d / %d", heat->GetNumber(), entry->GetLane()));
     if (event && event->GetSwimStyle().IsRelay()) {
       y = DrawDetailLines(painter, *entry, m, cols.Width(0), y);
       painter.DrawLine(5, y + 14, SeparatorEnd(cols), y + 14, 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/browse/intermediate_times.h"
+#include "app/browse/list_columns.h"
 
 namespace app {
 
@@ -10,20 +11,21 @@ namespace {
 
 std::string Lap(std::int32_t lap) { return lap == 0 ? std::string() : "(" + IntermediateTimeText(lap) + ")"; }
 
-void Put(TListPainter& painter, int x, int y, int width, int flags, const std::string& text) {
-  if (!text.empty()) painter.DrawText(x, y, width, flags, text);
-}
-
 // Swimmers at c, their times one column (w) further right, the leg time right-aligned before it.
+// A swimmer's name too long for the room left of the leg time on its line ends in "…".
 int DrawRelayLines(TListPainter& painter, const TIntermediateTimes& times, int c, int w, int y) {
   for (const auto& line : times.lines) {
     y += 15;
-    if (line.swimmer) Put(painter, c + 3, y, w - 5, kDrawLeft, line.swimmer->GetFullName());
+    const std::string legTime = line.distance == 0 ? std::string() : IntermediateTimeText(line.legTime);
+    if (line.swimmer) {
+      const int legRoom = legTime.empty() ? 0 : painter.TextWidth(legTime, kDrawRight) + kColumnMargin;
+      PutFittedText(painter, c + 3, y, w - 5 - legRoom, kDrawLeft, line.swimmer->GetFullName());
+    }
     if (line.distance == 0) continue;
-    Put(painter, c + w + 3, y, 0, kDrawLeft, times.Label(line.distance));
-    Put(painter, c + w + 85, y, 0, kDrawLeft, IntermediateTimeText(line.time));
-    Put(painter, c + w + 137, y, 0, kDrawLeft, Lap(line.lap));
-    Put(painter, c + w - 5, y, 0, kDrawRight, IntermediateTimeText(line.legTime));
+    PutFittedText(painter, c + w + 3, y, 0, kDrawLeft, times.Label(line.distance));
+    PutFittedText(painter, c + w + 85, y, 0, kDrawLeft, IntermediateTimeText(line.time));
+    PutFittedText(painter, c + w + 137, y, 0, kDrawLeft, Lap(line.lap));
+    PutFittedText(painter, c + w - 5, y, 0, kDrawRight, legTime);
   }
   return y;
 }
@@ -41,9 +43,9 @@ int DrawSplitColumns(TListPainter& painter, const TIntermediateTimes& times, int
     const int x = i < k ? c : c + SecondColumnOffset(w);
     const TIntermediateLine& line = times.lines[static_cast<size_t>(i)];
     y += 15;
-    Put(painter, x + 3, y, 0, kDrawLeft, times.Label(line.distance));
-    Put(painter, x + 85, y, 0, kDrawLeft, IntermediateTimeText(line.time));
-    Put(painter, x + 137, y, 0, kDrawLeft, Lap(line.lap));
+    PutFittedText(painter, x + 3, y, 0, kDrawLeft, times.Label(line.distance));
+    PutFittedText(painter, x + 85, y, 0, kDrawLeft, IntermediateTimeText(line.time));
+    PutFittedText(painter, x + 137, y, 0, kDrawLeft, Lap(line.lap));
   }
   return startY + 15 * k;
 }

@@ -12,11 +12,6 @@
 namespace app {
 
 namespace {
-// Texts with a width are fitted to it (cut ones end in "…").
-void Put(TListPainter& painter, int x, int y, int width, int flags, const std::string& text) {
-  if (!text.empty()) DrawFittedText(painter, x, y, width, flags, text);
-}
-
 std::string ClubText(const lnx::IQbLenexEntry& item) {
   auto club = item.GetClub();
   return club ? ClubDisplayName(*club) : std::string();
@@ -42,15 +37,8 @@ std::vector<int> FittedWidths(const TListPainter& painter, const TEventsListRequ
   } else if (entries) {
     for (const auto& entry : *entries) measure(*entry, entry->GetEntryTimeText(), TimeFlags(false, true));
   }
-  TColumnFit fit;
-  fit.widths = std::move(widths);
-  fit.needs = {0, name.Get(), club.Get(), time.Get()};
-  fit.timeColumn = 3;
-  fit.shared[0] = 1;
-  fit.shared[1] = 2;
-  fit.paneWidth = request.paneWidth;
-  fit.shareFreeWidth = request.shareFreeWidth;
-  return FitColumns(fit);
+  return FitTextsAndTime(std::move(widths), name.Get(), club.Get(), time.Get(), request.paneWidth,
+                         request.shareFreeWidth);
 }
 
 bool AgeGroupsClaimResults(const lnx::IQbLenexEvent& event) {
@@ -71,14 +59,15 @@ void DrawResults(TListPainter& painter, const TEventsListRequest& request, const
     ++i;
     const bool valid = qbsw::IsValidResultStatus(result->GetResultStatus());
     if (request.onlyValids && !valid) continue;
-    Put(painter, cols.Width(0) / 2, y, 0, kDrawCentre, result->GetPlaceText());
+    PutFittedText(painter, cols.Width(0) / 2, y, 0, kDrawCentre, result->GetPlaceText());
     const int highlight = i == request.foundRow ? kDrawHighlight : 0;
-    Put(painter, cols.Left(1) + 3, y, cols.Width(1) - 6, highlight, result->GetName(mixed));
-    Put(painter, cols.Left(2) + 3, y, cols.Width(2) - 6, kDrawLeft, ClubText(*result));
-    Put(painter, cols.Right(3) - 3, y, 0, kDrawRight | TimeFlags(true, valid), result->GetSwimTimeText());
-    Put(painter, cols.Right(4) + 5, y, 0, kDrawLeft, result->GetComment());
+    PutFittedText(painter, cols.Left(1) + 3, y, cols.Width(1) - 6, highlight, result->GetName(mixed));
+    PutFittedText(painter, cols.Left(2) + 3, y, cols.Width(2) - 6, kDrawLeft, ClubText(*result));
+    PutFittedText(painter, cols.Right(3) - 3, y, 0, kDrawRight | TimeFlags(true, valid), result->GetSwimTimeText());
+    PutFittedText(painter, cols.Right(4) + 5, y, 0, kDrawLeft, result->GetComment());
     if (result->GetPoints() > 0)
-      Put(painter, (cols.Left(4) + cols.Right(4)) / 2 - 2, y, 0, kDrawCentre, std::to_string(result->GetPoints()));
+      PutFittedText(painter, (cols.Left(4) + cols.Right(4)) / 2 - 2, y, 0, kDrawCentre,
+                    std::to_string(result->GetPoints()));
     if (request.split || relay) {
       y = DrawDetailLines(painter, *result, cols.Right(3) - 5, cols.Width(0), y);
       painter.DrawLine(5, y + 14, cols.Right(3) - 1, y + 14, 1);
@@ -94,12 +83,13 @@ void DrawEntries(TListPainter& painter, const TEventsListRequest& request, const
   for (const auto& entry : entries) {
     ++i;
     const int highlight = i == request.foundRow ? kDrawHighlight : 0;
-    Put(painter, cols.Left(1) + 3, y, cols.Width(1) - 6, highlight, entry->GetName(mixed));
-    Put(painter, cols.Left(2) + 3, y, cols.Width(2) - 6, kDrawLeft, ClubText(*entry));
-    Put(painter, cols.Right(3) - 3, y, 0, kDrawRight, entry->GetEntryTimeText());
+    PutFittedText(painter, cols.Left(1) + 3, y, cols.Width(1) - 6, highlight, entry->GetName(mixed));
+    PutFittedText(painter, cols.Left(2) + 3, y, cols.Width(2) - 6, kDrawLeft, ClubText(*entry));
+    PutFittedText(painter, cols.Right(3) - 3, y, 0, kDrawRight, entry->GetEntryTimeText());
     auto heat = entry->GetHeat();
     if (heat && heat->GetNumber() > 0)
-      Put(painter, cols.Left(4) + 10, y, 0, kDrawLeft, qb::Format("%d / %d", heat->GetNumber(), entry->GetLane()));
+      PutFittedText(painter, cols.Left(4) + 10, y, 0, kDrawLeft,
+                    qb::Format("%d / %d", heat->GetNumber(), entry->GetLane()));
     if (relay) {
       y = DrawDetailLines(painter, *entry, cols.Right(3) - 5, cols.Width(0), y);
       painter.DrawLine(5, y + 14, cols.Right(3) - 1, y + 14, 1);

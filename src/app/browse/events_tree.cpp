@@ -12,8 +12,11 @@ namespace app {
 using Kind = TNodeData::Kind;
 
 std::string SessionNodeText(const lnx::IQbLenexSession& session) {
-  return qb::Format("%d - %s - %s", session.GetNumber(), session.GetName().c_str(),
-                    qbsw::DateText(session.GetDate(), true).c_str());
+  std::string text = std::to_string(session.GetNumber());
+  const qb::TDateTime date = session.GetDate();
+  for (const std::string& part : {session.GetName(), date == 0 ? std::string() : qbsw::DateText(date, true)})
+    if (!qb::TrimView(part).empty()) text += " - " + part;
+  return text;
 }
 
 std::string EventNodeText(const lnx::IQbLenexEvent& event) {

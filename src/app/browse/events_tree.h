@@ -6,7 +6,8 @@
 
 namespace app {
 
-// "%d - %s - %s" of number, name and long date.
+// Number, name and long date joined by " - "; a session without a name (or without a date)
+// leaves that part out instead of showing an empty one ("1 - 2 March 2024").
 std::string SessionNodeText(const lnx::IQbLenexSession& session);
 // The title, ", " and the round name unless the round is TIM, and ", " and the one age group's
 // name when the event has exactly one.

@@ -45,6 +45,23 @@ void DrawFittedText(TListPainter& painter, int x, int y, int width, int flags, c
     painter.DrawShortenedText(x, y, width, flags, shown, text);
 }
 
+void PutFittedText(TListPainter& painter, int x, int y, int width, int flags, const std::string& text) {
+  if (!text.empty()) DrawFittedText(painter, x, y, width, flags, text);
+}
+
+std::vector<int> FitTextsAndTime(std::vector<int> widths, int firstTextNeed, int secondTextNeed, int timeNeed,
+                                 int paneWidth, bool shareFreeWidth) {
+  TColumnFit fit;
+  fit.widths = std::move(widths);
+  fit.needs = {0, firstTextNeed, secondTextNeed, timeNeed};
+  fit.timeColumn = 3;
+  fit.shared[0] = 1;
+  fit.shared[1] = 2;
+  fit.paneWidth = paneWidth;
+  fit.shareFreeWidth = shareFreeWidth;
+  return FitColumns(fit);
+}
+
 std::vector<int> FitColumns(const TColumnFit& fit) {
   std::vector<int> widths = fit.widths;
   const int count = static_cast<int>(widths.size());

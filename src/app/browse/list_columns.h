@@ -17,6 +17,8 @@ std::string FitText(const TListPainter& painter, const std::string& text, int wi
 // Draws text at x clipped to width, as DrawText does; a text wider than width is drawn shortened
 // (FitText) and the painter learns its whole text.
 void DrawFittedText(TListPainter& painter, int x, int y, int width, int flags, const std::string& text);
+// DrawFittedText for a text that is there: an empty one draws nothing.
+void PutFittedText(TListPainter& painter, int x, int y, int width, int flags, const std::string& text);
 
 // The room a text needs in a column: its width and the 3 pixels on either side of it.
 inline constexpr int kColumnMargin = 6;
@@ -36,6 +38,10 @@ struct TColumnFit {
 // dragged any, the two shared columns grow towards what their widest texts need, the free width
 // split evenly while both need more. No column is made narrower than given.
 std::vector<int> FitColumns(const TColumnFit& fit);
+// FitColumns for a list of place, two texts that share the free width and the time (columns 0
+// to 3), from what the texts and the time need.
+std::vector<int> FitTextsAndTime(std::vector<int> widths, int firstTextNeed, int secondTextNeed, int timeNeed,
+                                 int paneWidth, bool shareFreeWidth);
 
 // The widest of the texts measured, plus kColumnMargin; 0 when there is none.
 class TColumnNeed {

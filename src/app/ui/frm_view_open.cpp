@@ -58,7 +58,13 @@ bool TfrmView::OpenResultFile(const QString& fileName, bool showNameInCaption) {
   // The meet shown stays until the new file has been read: a file that cannot be shown closes
   // nothing.
   const auto encoding = frame::settings::ReadImportEncoding(frame::ProgramIni());
-  imp::TOpenOutcome outcome = imp::OpenResultDocument(file, {std::string(qb::TextEncodingName(encoding))});
+  // Every reader tells how far it has come; the status bar shows it while the file is read.
+  auto progress = [this](int percent) {
+    ShowProgress(Q(frame::Language().FormatText('S', 41, {percent})));
+    statusBar()->repaint();
+  };
+  imp::TOpenOutcome outcome = imp::OpenResultDocument(file, {std::string(qb::TextEncodingName(encoding)), progress});
+  statusBar()->clearMessage();
   if (outcome.kind == imp::TOpenOutcome::Kind::Unsupported) {
     Say(TMessageKind::Warning, Q(frame::Language().GetText('V', 32)));
     return false;

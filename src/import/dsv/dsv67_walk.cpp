@@ -43,7 +43,9 @@ void TDsv67Walk::Run() {
       {"STZWISCHENZEIT", &TDsv67Walk::OnRelaySplit},
   };
   bool eventsLinked = false;
-  for (const std::string& line : reader_.Lines()) {
+  for (size_t at = 0; at < reader_.Lines().size(); ++at) {
+    const std::string& line = reader_.Lines()[at];
+    reader_.ReportLine(static_cast<int>(at));
     const std::string keyword = qb::ToUpperAscii(LineKeyword(line));
     if (keyword == "MELDEADRESSE") TDsvMeet::AddContact(meet_.Competition(), LineFields(line));
     if (keyword == "MELDESCHLUSS") SetDate(meet_.Competition(), kDeadline, DateOfText(Field(LineFields(line), 1)));
@@ -134,9 +136,12 @@ void TDsv67Walk::OnFee(std::string_view fields) {
 void TDsv67Walk::OnPersonResult(std::string_view fields) {
   TLnxObject* event = EventOf(fields, 1);
   if (!event) return;
-  // A swimmer ranked in several age groups is listed once for each: one result.
+  // A swimmer ranked in several age groups is listed once for each: one result, ranked in each.
   const std::string key = ResultKey(Field(fields, 8), Field(fields, 1), Field(fields, 2));
-  if (personResults_.count(key)) return;
+  if (auto found = personResults_.find(key); found != personResults_.end()) {
+    AddRanking(*found->second, *event, fields);
+    return;
+  }
   TLnxObject& club = meet_.ClubLookup(Field(fields, 13), Field(fields, 12));
   TLnxObject& person =
       meet_.PersonLookup(club, Field(fields, 6), Field(fields, 7), Field(fields, 9), Field(fields, 10));
@@ -162,7 +167,10 @@ void TDsv67Walk::OnRelayResult(std::string_view fields) {
   TLnxObject* event = EventOf(fields, 1);
   if (!event) return;
   const std::string key = ResultKey(Field(fields, 7), Field(fields, 1), Field(fields, 2));
-  if (relayResults_.count(key)) return;
+  if (auto found = relayResults_.find(key); found != relayResults_.end()) {
+    AddRanking(*found->second.result, *event, fields);
+    return;
+  }
   TLnxObject& club = meet_.ClubLookup(Field(fields, 9), Field(fields, 8));
   TRelayResult& entry = relayResults_[key];
   entry.relay = &meet_.NewRelay(club, std::max(FieldInt(fields, 6, 1), 1));
@@ -201,10 +209,17 @@ void TDsv67Walk::SetResultValues(TLnxObject& result, const TLnxObject& event, st
   if (std::string remark = Field(fields, timeField + 1); !remark.empty()) result.SetData(kComment, remark);
 }
 
+void TDsv67Walk::AddRanking(TLnxObject& result, const TLnxObject& event, std::string_view fields) const {
+  const int rank = FieldInt(fields, 4, 0);
+  AddFurtherRanking(result, CatOf(event, Field(fields, 3)), rank > 0 ? rank : -1);
+}
+
 void TDsv67Walk::AddSplitBeforeEnd(TLnxObject& result, const TLnxObject* event, int distance, std::string_view time) {
   const std::int64_t packed = SwimTimeOfText(time);
   if (distance <= 0 || packed <= 0 || (event && distance >= GetSwimStyle(*event).GetTotalDistance())) return;
-  if (!splitsAdded_.emplace(&result, distance).second) return;
+  // Lists repeat the splits after every age group's line of a result: each distance once.
+  if (TLnxAbstractObject* splits = result.FindObject(kSplits))
+    if (splits->FindChildWith(kSplit, kAttrDis, std::to_string(distance), false)) return;
   TDsvMeet::AddSplit(result, distance, packed);
 }
 

@@ -6,7 +6,6 @@
 // lines name their result by that id, the event number and the round letter.
 #pragma once
 
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,11 +44,12 @@ class TDsv67Walk {
   // Rank (field 4), status word (5), age group (3), the time and the remark after it.
   void SetResultValues(legacy::TLnxObject& result, const legacy::TLnxObject& event, std::string_view fields,
                        int timeField) const;
+  // A further line of a result: the rank (field 4) in the age group (field 3) it names.
+  void AddRanking(legacy::TLnxObject& result, const legacy::TLnxObject& event, std::string_view fields) const;
   // A split from the start, stored when it lies before the full distance (the result time) and
-  // the result has none at that distance yet: a swimmer ranked in several age groups is listed,
-  // with the splits, once for each.
-  void AddSplitBeforeEnd(legacy::TLnxObject& result, const legacy::TLnxObject* event, int distance,
-                         std::string_view time);
+  // the result has none at that distance yet.
+  static void AddSplitBeforeEnd(legacy::TLnxObject& result, const legacy::TLnxObject* event, int distance,
+                                std::string_view time);
 
   legacy::TLnxObject* EventOf(std::string_view fields, int numberField) const;
   // The result key: swimmer or relay id, event number and round letter.
@@ -65,7 +65,6 @@ class TDsv67Walk {
   std::unordered_map<std::string, legacy::TLnxObject*> personResults_;
   std::unordered_map<std::string, TRelayResult> relayResults_;
   std::vector<std::string> relayOrder_;
-  std::set<std::pair<const legacy::TLnxObject*, int>> splitsAdded_;  // result, distance
 };
 
 }  // namespace dsv

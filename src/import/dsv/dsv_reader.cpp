@@ -210,6 +210,7 @@ std::optional<std::string> TVntDsvReader::Find(std::string_view keyword, int sta
   for (int i = std::max(start, 0); i < static_cast<int>(lines_.size()); ++i) {
     if (!HasKeyword(lines_[i], keyword)) continue;
     current_ = i;
+    ReportLine(i);
     std::string_view fields = LineFields(lines_[i]);
     return field > 0 ? Field(fields, field) : qb::Trim(fields);
   }
@@ -222,6 +223,7 @@ bool TVntDsvReader::Next(std::string& keyword, std::string& fields) {
     return false;
   }
   ++current_;
+  ReportLine(current_);
   const std::string& line = lines_[current_];
   keyword = qb::ToUpperAscii(LineKeyword(line));
   fields.clear();

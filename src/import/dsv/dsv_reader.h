@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/read_progress.h"
+
 namespace dsv {
 
 enum TDsvListKind : int {
@@ -59,6 +61,13 @@ class TVntDsvReader {
   bool Next(std::string& keyword, std::string& fields);
   void Back();
 
+  // A meter told the lines passed (of all lines, its total) by Find, Next and ReportLine.
+  void SetProgress(qb::TProgressMeter* progress) { progress_ = progress; }
+  // The walk has come to that line.
+  void ReportLine(int line) const {
+    if (progress_) progress_->Report(line + 1);
+  }
+
  private:
   void PrepareFreeText(std::string text);
   void PrepareLines(const std::string& text);
@@ -68,6 +77,7 @@ class TVntDsvReader {
   int listKind_ = kNoList;
   std::string formatVersion_;
   bool lineFormat_ = false;
+  qb::TProgressMeter* progress_ = nullptr;
 };
 
 }  // namespace dsv

@@ -6,21 +6,8 @@
 #include "base/qb_strings.h"
 #include "base/text_encoding.h"
 #include "lenex/container/zip_archive.h"
-#include "lenex/container/zip_entry_names.h"
 
 namespace dsv {
-
-namespace {
-
-std::optional<std::string> ReadZipEntry(const std::string& file) {
-  lnx::TZipArchive zip;
-  if (!zip.Open(file)) return std::nullopt;
-  for (std::int64_t i = 0; i < zip.Count(); ++i)
-    if (!zip.IsFolder(i) && lnx::MatchesFileMask(qb::ExtractFileName(zip.Name(i)), "*.dsv*")) return zip.Read(i);
-  return std::string();
-}
-
-}  // namespace
 
 std::optional<std::string> ReadDsvBytes(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
@@ -28,8 +15,12 @@ std::optional<std::string> ReadDsvBytes(const std::string& file) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   std::string text = std::move(bytes).str();
-  if (qb::StartsWith(text, "PK\x03\x04")) return ReadZipEntry(file);
-  return text;
+  if (!qb::StartsWith(text, "PK\x03\x04")) return text;
+  lnx::TZipArchive zip;
+  if (!zip.Open(file)) return std::nullopt;
+  const std::int64_t entry = zip.FindFirstFile("*.dsv*");
+  if (entry < 0) return std::string();
+  return zip.Read(entry);
 }
 
 std::string DsvTextToUtf8(std::string_view bytes, std::string_view encodingName) {

@@ -56,6 +56,9 @@ void TVntLenexConverterDSV45::Convert(const std::string& file) {
 
 void TVntLenexConverterDSV45::ConvertText(std::string_view text) {
   reader_.Prepare(text);
+  // The walks tell the lines they have come to.
+  Progress().SetTotal(static_cast<std::int64_t>(reader_.Lines().size()));
+  reader_.SetProgress(&Progress());
   if (reader_.ListKind() == kNoList) {
     Document().AddMessage(frame::Language().Texts().LookupText("#QB.DsvNoList"), 0, false);
     return;
@@ -411,9 +414,9 @@ TVntLenexConverterClass DsvConverterClass(const std::string& encodingName) {
           }};
 }
 
-lnx::TQbLenexPtr OpenDsv(const std::string& file, const std::string& encodingName) {
+lnx::TQbLenexPtr OpenDsv(const std::string& file, const std::string& encodingName, const qb::TReadProgress& progress) {
   const TVntLenexConverterClass converterClass = DsvConverterClass(encodingName);
-  return OpenConverted(file, &converterClass);
+  return OpenConverted(file, &converterClass, progress);
 }
 
 }  // namespace dsv

@@ -69,7 +69,8 @@ class TVntLenexConverterDSV45 : public legacy::TVntLenexConverterAbstract {
 
 // The converter class of DSV files reading 8-bit text in that encoding (empty: the guess).
 legacy::TVntLenexConverterClass DsvConverterClass(const std::string& encodingName);
-// Converts the file into a document.
-lnx::TQbLenexPtr OpenDsv(const std::string& file, const std::string& encodingName);
+// Converts the file into a document, telling the progress how far it has come.
+lnx::TQbLenexPtr OpenDsv(const std::string& file, const std::string& encodingName,
+                         const qb::TReadProgress& progress = {});
 
 }  // namespace dsv

@@ -3,20 +3,17 @@
 // a conversion. It is usable only while its error list is empty.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/read_progress.h"
 #include "import/framework/lnx_legacy_nodes.h"
 
 namespace legacy {
 
 // The VERSION a new document's root carries.
 inline constexpr char kLegacyDocumentVersion[] = "01.03.0007";
-
-// Told the reading position (line or element count, whichever is larger) while a file is read.
-using TLnxProgress = std::function<void(int position)>;
 
 class TLenex {
  public:
@@ -50,8 +47,9 @@ class TLenex {
   void Prepare();
   // Reads an old LENEX file (import/lenex1): the file name without folder is kept, the document
   // cleared and the file's root taken (given a CONSTRUCTOR "Unknown software" when it has none).
-  // Without a root the error list says why. Answers whether there is a root.
-  bool LoadFromFile(const std::string& file, const TLnxProgress& progress = {});
+  // Without a root the error list says why. Answers whether there is a root. A progress meter
+  // is told the bytes read.
+  bool LoadFromFile(const std::string& file, qb::TProgressMeter* progress = nullptr);
 
   // The encoding named by the XML declaration; empty when it names none.
   std::string GetEncodingName() const;

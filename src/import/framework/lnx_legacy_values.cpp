@@ -10,17 +10,6 @@ namespace legacy {
 
 namespace {
 
-// Digits only, as a number; -1 when the text holds anything else or is empty.
-int Digits(std::string_view text) {
-  if (text.empty()) return -1;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
 constexpr char kPrefixLetters[] = {'E', 'I', 'L', 'V', 'A'};
 
 struct TCourseRow {
@@ -49,7 +38,8 @@ void SetMoney(TLnxAbstractObject& node, TLnxKind kind, double value) {
 
 qb::TDateTime DateFromText(std::string_view text) {
   if (text.size() < 8) return 0;
-  int year = Digits(text.substr(0, 4)), month = Digits(text.substr(4, 2)), day = Digits(text.substr(6, 2));
+  int year = qb::DigitsValue(text.substr(0, 4)), month = qb::DigitsValue(text.substr(4, 2)),
+      day = qb::DigitsValue(text.substr(6, 2));
   qb::TDateTime date = 0;
   return qb::TryEncodeDate(year, month, day, date) ? date : 0;
 }
@@ -67,7 +57,8 @@ void SetDate(TLnxAbstractObject& node, TLnxKind kind, qb::TDateTime date) { node
 qb::TDateTime TimeOfDayFromText(std::string_view text) {
   if (text.size() < 4) return 0;
   qb::TDateTime time = 0;
-  return qb::TryEncodeTime(Digits(text.substr(0, 2)), Digits(text.substr(2, 2)), 0, 0, time) ? time : 0;
+  return qb::TryEncodeTime(qb::DigitsValue(text.substr(0, 2)), qb::DigitsValue(text.substr(2, 2)), 0, 0, time) ? time
+                                                                                                               : 0;
 }
 
 std::string TimeOfDayToText(qb::TDateTime time) {
@@ -160,6 +151,27 @@ void SetSwimStyle(TLnxAbstractObject& event, int gender, const qbsw::TQbSwSwimSt
 qbsw::TQbSwSwimStyle GetSwimStyle(const TLnxAbstractObject& event) {
   return qbsw::TQbSwSwimStyle(event.GetDataInt(kDis), StrokeFromLetters(event.GetData(kStr)),
                               event.GetDataInt(kDisCnt));
+}
+
+void AddFurtherRanking(TLnxAbstractObject& result, int catId, int rank) {
+  if (catId <= 0 || RankInCat(result, catId)) return;
+  TLnxObject& cat = static_cast<TLnxCollection&>(result.GetOrCreateObject(kCats)).NewObject();
+  cat.SetId(catId);
+  cat.SetDataInt(kRank, rank);
+}
+
+std::optional<int> RankInCat(const TLnxAbstractObject& result, int catId) {
+  if (result.GetDataInt(kCid) == catId) return result.GetDataInt(kRank);
+  for (const TLnxAbstractObject* cat : MembersOf(&result, kCats))
+    if (IdOf(cat) == catId) return cat->GetDataInt(kRank);
+  return std::nullopt;
+}
+
+int BestRank(const TLnxAbstractObject& result) {
+  int best = result.GetDataInt(kRank);
+  for (const TLnxAbstractObject* cat : MembersOf(&result, kCats))
+    if (const int rank = cat->GetDataInt(kRank); rank > 0 && (best <= 0 || rank < best)) best = rank;
+  return best;
 }
 
 }  // namespace legacy

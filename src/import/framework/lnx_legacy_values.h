@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,5 +58,16 @@ int TimingFromText(std::string_view text);
 // ---- the swim style of an EVENT. Gender index 0 men, 1 women, 2 mixed (2 writes no SEX).
 void SetSwimStyle(TLnxAbstractObject& event, int gender, const qbsw::TQbSwSwimStyle& style);
 qbsw::TQbSwSwimStyle GetSwimStyle(const TLnxAbstractObject& event);
+
+// ---- the age groups that rank a RESULT: its own (CID, with its place RANK), and any further
+// ones, a CATS collection in the RESULT whose CAT members carry the group's id and RANK, the
+// place the result has there.
+// Adds a further age group, unless the result is ranked in it already.
+void AddFurtherRanking(TLnxAbstractObject& result, int catId, int rank);
+// The RANK the result has in the age group; none when that group does not rank it.
+std::optional<int> RankInCat(const TLnxAbstractObject& result, int catId);
+// The best place any of these groups gives the result (the place it has outside a group's
+// list, as LENEX 3 results have by their rankings); its own RANK when none places it.
+int BestRank(const TLnxAbstractObject& result);
 
 }  // namespace legacy

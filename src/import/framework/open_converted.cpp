@@ -6,7 +6,8 @@
 
 namespace legacy {
 
-lnx::TQbLenexPtr OpenConverted(const std::string& file, const TVntLenexConverterClass* converterClass) {
+lnx::TQbLenexPtr OpenConverted(const std::string& file, const TVntLenexConverterClass* converterClass,
+                               const qb::TReadProgress& progress) {
   auto document = std::make_shared<TLenex>();
   bool oldLenex = converterClass == nullptr;
   if (oldLenex) converterClass = FindConverterClass(kOldLenexConverterClass);
@@ -19,7 +20,9 @@ lnx::TQbLenexPtr OpenConverted(const std::string& file, const TVntLenexConverter
   std::error_code error;
   std::string path = std::filesystem::absolute(file, error).string();
   document->SetFileName(path.empty() ? file : path);
-  converterClass->make(*document)->Run(document->FileName());
+  auto converter = converterClass->make(*document);
+  converter->SetProgress(progress);
+  converter->Run(document->FileName());
   if (document->Errors().empty()) document->Prepare();
   return tree;
 }

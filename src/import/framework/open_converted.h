@@ -11,7 +11,9 @@ namespace legacy {
 // Runs the converter over a new legacy meet tree and answers the tree's document view. Without
 // a class the file is an old LENEX file: the class registered as kOldLenexConverterClass reads
 // it and the document reports version 1. A document without errors is prepared. Always answers
-// a document; a class that is not there gives one error.
-lnx::TQbLenexPtr OpenConverted(const std::string& file, const TVntLenexConverterClass* converterClass);
+// a document; a class that is not there gives one error. The progress is told how far the
+// converter has come.
+lnx::TQbLenexPtr OpenConverted(const std::string& file, const TVntLenexConverterClass* converterClass,
+                               const qb::TReadProgress& progress = {});
 
 }  // namespace legacy

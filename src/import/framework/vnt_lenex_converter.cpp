@@ -18,6 +18,7 @@ void TVntLenexConverterAbstract::Run(const std::string& file) {
     failed_ = true;
     failureMessage_ = "unknown failure";
   }
+  progress_.Finish();
 }
 
 void TVntLenexConverterAbstract::StartDocument(const std::string& softwareName, const std::string& softwareVersion,

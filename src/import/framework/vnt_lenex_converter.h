@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "base/read_progress.h"
 #include "import/framework/lnx_legacy_document.h"
 
 namespace legacy {
@@ -24,8 +25,11 @@ class TVntLenexConverterAbstract {
 
   // Reads the file and fills the document.
   virtual void Convert(const std::string& file) = 0;
-  // Convert, with every exception caught into the failure flag and message.
+  // Convert, with every exception caught into the failure flag and message; the progress ends
+  // at 100 also after a failure.
   void Run(const std::string& file);
+  // Told how far Convert has come.
+  void SetProgress(qb::TReadProgress progress) { progress_ = qb::TProgressMeter(std::move(progress)); }
 
   bool Failed() const { return failed_; }
   const std::string& FailureMessage() const { return failureMessage_; }
@@ -41,12 +45,15 @@ class TVntLenexConverterAbstract {
   TLnxObject& AddCompetition(const std::string& name, int course);
   // The CLUBS of the competition made last; none before the first.
   TLnxCollection* Clubs() const { return clubs_; }
+  // Where a converter reports the position of its work.
+  qb::TProgressMeter& Progress() { return progress_; }
 
  private:
   TLenex& document_;
   TLnxCollection* clubs_ = nullptr;
   bool failed_ = false;
   std::string failureMessage_;
+  qb::TProgressMeter progress_;
 };
 
 // A converter class: its name, its format's display name and its factory.

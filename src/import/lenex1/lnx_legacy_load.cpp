@@ -6,7 +6,7 @@
 
 namespace legacy {
 
-bool TLenex::LoadFromFile(const std::string& fileToRead, const TLnxProgress& progress) {
+bool TLenex::LoadFromFile(const std::string& fileToRead, qb::TProgressMeter* progress) {
   const std::string file = fileToRead;  // the caller may pass FileName() itself
   fileName_ = std::filesystem::path(file).filename().string();
   Clear();

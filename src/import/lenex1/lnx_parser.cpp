@@ -45,7 +45,7 @@ std::string ExtractSingleLef(const std::string& container, qb::TTempFile& extrac
 
 }  // namespace
 
-std::unique_ptr<TLnxObject> TLnxParser::Parse(const std::string& file, const TLnxProgress& progress) {
+std::unique_ptr<TLnxObject> TLnxParser::Parse(const std::string& file, qb::TProgressMeter* progress) {
   qb::TTempFile extracted;
   std::string path = file;
   if (lnx::IsOldReaderContainer(file)) {
@@ -64,9 +64,16 @@ std::unique_ptr<TLnxObject> TLnxParser::Parse(const std::string& file, const TLn
   return ParseStream(in, progress);
 }
 
-std::unique_ptr<TLnxObject> TLnxParser::ParseStream(std::istream& in, const TLnxProgress& progress) {
+std::unique_ptr<TLnxObject> TLnxParser::ParseStream(std::istream& in, qb::TProgressMeter* progress) {
   in_ = &in;
   progress_ = progress;
+  bytesRead_ = 0;
+  if (progress_) {
+    const std::istream::pos_type start = in.tellg();
+    in.seekg(0, std::ios::end);
+    progress_->SetTotal(in.tellg() - start);
+    in.seekg(start);
+  }
   buffer_.clear();
   pos_ = end_ = 0;
   streamDone_ = false;
@@ -113,6 +120,7 @@ void TLnxParser::Refill() {
     in_->read(buffer_.data() + kept, static_cast<std::streamsize>(room));
     size_t got = static_cast<size_t>(in_->gcount());
     buffer_.resize(kept + got);
+    bytesRead_ += static_cast<std::int64_t>(got);
     if (got < room) streamDone_ = true;
   }
   end_ = buffer_.size();
@@ -121,7 +129,7 @@ void TLnxParser::Refill() {
     size_t lastTag = buffer_.rfind('<');
     if (lastTag != std::string::npos && lastTag > 0) end_ = lastTag;
   }
-  if (progress_) progress_(Position());
+  if (progress_) progress_->Report(bytesRead_);
 }
 
 int TLnxParser::Peek(size_t ahead) {

@@ -35,10 +35,11 @@ class TLnxParser {
   TLnxParser& operator=(const TLnxParser&) = delete;
 
   // Opens the file (a container's single ".lef" is extracted first) and reads it. Answers the
-  // root, or none with the reason in the document's error list.
-  std::unique_ptr<TLnxObject> Parse(const std::string& file, const TLnxProgress& progress = {});
+  // root, or none with the reason in the document's error list. A progress meter is told the
+  // bytes read of the stream's size after every refill.
+  std::unique_ptr<TLnxObject> Parse(const std::string& file, qb::TProgressMeter* progress = nullptr);
   // Reads an opened stream.
-  std::unique_ptr<TLnxObject> ParseStream(std::istream& in, const TLnxProgress& progress = {});
+  std::unique_ptr<TLnxObject> ParseStream(std::istream& in, qb::TProgressMeter* progress = nullptr);
   // Whether the file read was a scrambled container.
   bool IsEncrypted() const { return encrypted_; }
 
@@ -71,7 +72,8 @@ class TLnxParser {
 
   TLenex& document_;
   std::istream* in_ = nullptr;
-  TLnxProgress progress_;
+  qb::TProgressMeter* progress_ = nullptr;
+  std::int64_t bytesRead_ = 0;
   std::string buffer_;
   size_t pos_ = 0, end_ = 0;  // next character, end of the usable data
   bool streamDone_ = false;

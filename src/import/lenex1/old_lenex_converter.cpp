@@ -6,7 +6,7 @@
 namespace legacy {
 
 void TVntLenexConverter::Convert(const std::string& file) {
-  Document().LoadFromFile(file, progress_);
+  Document().LoadFromFile(file, &Progress());
   const auto& errors = Document().Errors();
   errorCount_ = static_cast<int>(errors.size());
   message_.clear();

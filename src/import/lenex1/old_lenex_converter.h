@@ -12,15 +12,12 @@ class TVntLenexConverter final : public TVntLenexConverterAbstract {
  public:
   using TVntLenexConverterAbstract::TVntLenexConverterAbstract;
   void Convert(const std::string& file) override;
-  // Told the reading position while the file is read (a status line, say).
-  void SetProgress(TLnxProgress progress) { progress_ = std::move(progress); }
 
   int ErrorCount() const { return errorCount_; }
   // The errors in the language's wording (empty without errors).
   const std::string& Message() const { return message_; }
 
  private:
-  TLnxProgress progress_;
   int errorCount_ = 0;
   std::string message_;
 };

@@ -39,6 +39,9 @@ bool TQbLenexReaderPCE3::Read() {
   StartDocument(origin.empty() ? "unknown origine" : qb::Trim(origin.front()), "?", lnx::kEncodingOther, "3");
   if (!ReadMeet()) return false;
   IndexTables();
+  // The entry and result lines are most of the work: they tell how far it has come.
+  Progress().SetTotal(
+      static_cast<std::int64_t>(tables_.Lines(kTableEntries).size() + tables_.Lines(kTableResults).size()));
   ReadProgramme();
   ReadEntries();
   ReadResults();
@@ -104,7 +107,9 @@ void TQbLenexReaderPCE3::ReadProgramme() {
 }
 
 void TQbLenexReaderPCE3::ReadEntries() {
+  std::int64_t passed = 0;
   for (const std::string& line : tables_.Lines(kTableEntries)) {
+    Progress().Report(passed++);
     if (Columns(line, 1, 3) != meetCode_) continue;
     TQbXmlElementPtr event = RoundEvent(line, "S");
     if (!event) continue;
@@ -116,7 +121,9 @@ void TQbLenexReaderPCE3::ReadEntries() {
 }
 
 void TQbLenexReaderPCE3::ReadResults() {
+  std::int64_t passed = static_cast<std::int64_t>(tables_.Lines(kTableEntries).size());
   for (const std::string& line : tables_.Lines(kTableResults)) {
+    Progress().Report(passed++);
     // Codes from 91 on in the time field stand for swimmers who did not finish.
     std::string_view code = Columns(line, 30, 31);
     if (Columns(line, 1, 3) != meetCode_ || qb::TrimView(code).empty() || code >= "91") continue;
@@ -198,6 +205,8 @@ const lnx::TQbLenexReaderClass& Pce3ReaderClass() {
   return kClass;
 }
 
-lnx::TQbLenexPtr OpenPce3(const std::string& file) { return lnx::ReadLenexDocument(file, &Pce3ReaderClass()); }
+lnx::TQbLenexPtr OpenPce3(const std::string& file, const qb::TReadProgress& progress) {
+  return lnx::ReadLenexDocument(file, &Pce3ReaderClass(), progress);
+}
 
 }  // namespace pce3

@@ -68,6 +68,6 @@ class TQbLenexReaderPCE3 final : public lnx::TQbLenexReaderMeet {
 
 const lnx::TQbLenexReaderClass& Pce3ReaderClass();
 // Reads a PCE 3 archive into a document (always one; its errors say what went wrong).
-lnx::TQbLenexPtr OpenPce3(const std::string& file);
+lnx::TQbLenexPtr OpenPce3(const std::string& file, const qb::TReadProgress& progress = {});
 
 }  // namespace pce3

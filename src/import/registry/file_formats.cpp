@@ -15,29 +15,48 @@ namespace imp {
 namespace {
 
 // LENEX 3 and 2 are read into the element tree; a file of the old major version 1 is read again
-// by the importer of that generation.
+// by the importer of that generation. The progress of the two reads is told as one: the first
+// keeps its end back, the second goes on above where the first stopped.
 lnx::TQbLenexPtr ReadLenex(const std::string& file, const TReadOptions& options) {
-  lnx::TQbLenexPtr document = lnx::ReadLenexDocument(file);
-  if (document && document->GetVersion() == 1) return ReadAs("lenex1", file, options);
+  int told = -1;
+  qb::TReadProgress rising, beforeEnd;
+  if (options.progress) {
+    rising = [&](int percent) {
+      if (percent <= told) return;
+      told = percent;
+      options.progress(percent);
+    };
+    beforeEnd = [&](int percent) {
+      if (percent < 100) rising(percent);
+    };
+  }
+  lnx::TQbLenexPtr document = lnx::ReadLenexDocument(file, nullptr, beforeEnd);
+  if (document && document->GetVersion() == 1) return ReadAs("lenex1", file, {options.encoding, rising});
+  if (rising) rising(100);
   return document;
 }
 
 lnx::TQbLenexPtr ReadDsv(const std::string& file, const TReadOptions& options) {
-  return dsv::OpenDsv(file, options.encoding);
+  return dsv::OpenDsv(file, options.encoding, options.progress);
 }
 
 // SDIF files are 8-bit text: read with the encoding the options name, else the guess.
 lnx::TQbLenexPtr ReadSdif(const std::string& file, const TReadOptions& options) {
-  return sdif::OpenSdif(file, qb::TextEncodingOfName(options.encoding).value_or(qb::TTextEncoding::Auto));
+  return sdif::OpenSdif(file, qb::TextEncodingOfName(options.encoding).value_or(qb::TTextEncoding::Auto),
+                        options.progress);
 }
 
-lnx::TQbLenexPtr ReadPce3(const std::string& file, const TReadOptions&) { return pce3::OpenPce3(file); }
+lnx::TQbLenexPtr ReadPce3(const std::string& file, const TReadOptions& options) {
+  return pce3::OpenPce3(file, options.progress);
+}
 
-lnx::TQbLenexPtr ReadWas(const std::string& file, const TReadOptions&) { return was::OpenWas(file); }
+lnx::TQbLenexPtr ReadWas(const std::string& file, const TReadOptions& options) {
+  return was::OpenWas(file, options.progress);
+}
 
-lnx::TQbLenexPtr ReadOldLenex(const std::string& file, const TReadOptions&) {
+lnx::TQbLenexPtr ReadOldLenex(const std::string& file, const TReadOptions& options) {
   legacy::RegisterOldLenexConverter();
-  return legacy::OpenConverted(file, nullptr);
+  return legacy::OpenConverted(file, nullptr, options.progress);
 }
 
 }  // namespace

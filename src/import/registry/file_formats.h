@@ -10,14 +10,16 @@
 #include <string_view>
 #include <vector>
 
+#include "base/read_progress.h"
 #include "lenex/model/qb_lenex_intf.h"
 
 namespace imp {
 
 // What some reads need besides the file: the encoding name given by the user for 8-bit
-// imports, empty for the format's own rule.
+// imports, empty for the format's own rule; and whom to tell how far the read has come.
 struct TReadOptions {
   std::string encoding;
+  qb::TReadProgress progress;
 };
 
 // Reads a file into a document: a LENEX element tree, or a converted meet behind the same

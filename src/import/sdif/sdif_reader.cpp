@@ -27,9 +27,8 @@ bool TSDifReader::Read(const std::string& file, qb::TTextEncoding encoding) {
       error_ = archive.Error();
       return false;
     }
-    std::int64_t entry = 0;
-    while (entry < archive.Count() && archive.IsFolder(entry)) ++entry;
-    if (entry < archive.Count()) {
+    const std::int64_t entry = archive.FindFirstFile();
+    if (entry >= 0) {
       auto content = archive.Read(entry);
       if (!content) {
         error_ = archive.Error();

@@ -69,7 +69,12 @@ void TVntLenexConverterSDIF::ConvertRead() {
   competition_->SetData(kPlace, reader_.MeetCity());
   competition_->SetData(kNation, reader_.MeetCountry());
   meetYear_ = qb::DecodeDate(reader_.MeetStart()).year;
-  for (const TSDifClubIndexEntry& club : reader_.ClubIndex()) ConvertClub(club);
+  // The teams' records follow each other: the record a team starts at tells how far the work is.
+  Progress().SetTotal(reader_.File().Count());
+  for (const TSDifClubIndexEntry& club : reader_.ClubIndex()) {
+    Progress().Report(club.record);
+    ConvertClub(club);
+  }
   FinishPeriods();
   LinkRounds();
 }
@@ -414,9 +419,9 @@ TVntLenexConverterClass SdifConverterClass(qb::TTextEncoding encoding) {
           [encoding](TLenex& document) { return std::make_unique<TVntLenexConverterSDIF>(document, encoding); }};
 }
 
-lnx::TQbLenexPtr OpenSdif(const std::string& file, qb::TTextEncoding encoding) {
+lnx::TQbLenexPtr OpenSdif(const std::string& file, qb::TTextEncoding encoding, const qb::TReadProgress& progress) {
   const TVntLenexConverterClass converterClass = SdifConverterClass(encoding);
-  return OpenConverted(file, &converterClass);
+  return OpenConverted(file, &converterClass, progress);
 }
 
 }  // namespace sdif

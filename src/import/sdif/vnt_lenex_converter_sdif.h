@@ -113,6 +113,6 @@ class TVntLenexConverterSDIF : public legacy::TVntLenexConverterAbstract {
 // The converter class of SDIF files reading with that encoding ("auto": the guess).
 legacy::TVntLenexConverterClass SdifConverterClass(qb::TTextEncoding encoding);
 // Converts the file into a document.
-lnx::TQbLenexPtr OpenSdif(const std::string& file, qb::TTextEncoding encoding);
+lnx::TQbLenexPtr OpenSdif(const std::string& file, qb::TTextEncoding encoding, const qb::TReadProgress& progress = {});
 
 }  // namespace sdif

@@ -138,15 +138,19 @@ std::shared_ptr<const lnx::IQbLenexAgeGroup> TLnxResult::GetAgeGroup() const {
   return nullptr;
 }
 
+int TLnxResult::Rank() const {
+  return listedCat_ > 0 ? legacy::RankInCat(Object(), listedCat_).value_or(0) : legacy::BestRank(Object());
+}
+
 int TLnxResult::GetPlace() const {
-  int rank = DataInt(kRank);
+  int rank = Rank();
   return rank > 0 ? rank : lnx::kNoPlace;
 }
 
 std::string TLnxResult::GetPlaceText() const {
   std::string code = qb::Trim(Data(kCode));
   if (!code.empty()) return qbsw::StatusText(qbsw::LegacyStatusFromText(code));
-  int rank = DataInt(kRank);
+  int rank = Rank();
   return rank > 0 ? qb::Format("%d.", rank) : std::string();
 }
 
@@ -272,9 +276,13 @@ std::shared_ptr<lnx::IQbLenexResults> EventResults(const TLnxAbstractObject* com
                                                    const TLenexPtr& document) {
   std::vector<std::shared_ptr<const lnx::IQbLenexResult>> results;
   for (TLnxAbstractObject* owner : Owners(competition, nullptr))
-    for (TLnxAbstractObject* result : MembersOf(owner, kResults))
-      if (result->GetDataInt(kEid) == eventId && (!catId || result->GetDataInt(kCid) == *catId))
+    for (TLnxAbstractObject* result : MembersOf(owner, kResults)) {
+      if (result->GetDataInt(kEid) != eventId) continue;
+      if (!catId)
         results.push_back(std::make_shared<TLnxResult>(result, document));
+      else if (legacy::RankInCat(*result, *catId))
+        results.push_back(std::make_shared<TLnxResult>(result, document, *catId));
+    }
   lnx::SortInResultOrder(results);
   return std::make_shared<lnx::IQbLenexResults>(std::move(results));
 }

@@ -50,6 +50,10 @@ class TLnxEntry final : public TLnxEntryOf<lnx::IQbLenexEntry> {
 class TLnxResult final : public TLnxEntryOf<lnx::IQbLenexResult> {
  public:
   using TLnxEntryOf::TLnxEntryOf;
+  // The result in the list of one of the age groups that rank it: its place is the one that
+  // group gives it.
+  TLnxResult(TLnxAbstractElement* node, TLenexPtr document, int listedCat)
+      : TLnxEntryOf(node, std::move(document)), listedCat_(listedCat) {}
   int GetStatus() const override { return GetResultStatus(); }
   std::shared_ptr<const lnx::IQbLenexAgeGroup> GetAgeGroup() const override;
   std::string GetComment() const override { return Data(legacy::kComment); }
@@ -69,10 +73,15 @@ class TLnxResult final : public TLnxEntryOf<lnx::IQbLenexResult> {
   TLnxAbstractObject& EntryNode() const override;
 
  private:
+  // In the list of an age group the place that group gives; elsewhere (the event's list, an
+  // athlete's results, the club counters) the best place any group gives.
+  int Rank() const;
+
   mutable TLnxAbstractObject* entry_ = nullptr;
   // The empty entry read for a result whose swimmer has no entry in its event; never added to
   // the tree, so reading a result does not change the event's entries.
   mutable std::unique_ptr<legacy::TLnxObject> ownEntry_;
+  int listedCat_ = 0;
 };
 
 class TLnxSplit final : public TLnxManagedObject, public lnx::IQbLenexSplit {
@@ -109,7 +118,8 @@ std::shared_ptr<const lnx::IQbLenexResults> OwnResults(const TLnxAbstractObject&
 std::shared_ptr<const lnx::IQbLenexEntries> EventEntries(const TLnxAbstractObject* competition,
                                                          const TLnxAbstractElement* club, int eventId, int sortOrder,
                                                          const TLenexPtr& document);
-// The results of an event (of one CAT id when given), in result order.
+// The results of an event (those one CAT ranks when its id is given, with their places there), in
+// result order.
 std::shared_ptr<lnx::IQbLenexResults> EventResults(const TLnxAbstractObject* competition, int eventId, const int* catId,
                                                    const TLenexPtr& document);
 

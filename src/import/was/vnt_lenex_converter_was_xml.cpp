@@ -8,36 +8,18 @@
 #include "import/framework/open_converted.h"
 #include "import/was/was_fields.h"
 #include "lenex/container/zip_archive.h"
-#include "lenex/container/zip_entry_names.h"
 
 namespace was {
-
-namespace {
-
-std::optional<std::string> ReadFirstXmlEntry(const std::string& file) {
-  lnx::TZipArchive zip;
-  if (!zip.Open(file)) return std::nullopt;
-  std::int64_t first = -1;
-  std::string firstName;
-  for (std::int64_t i = 0; i < zip.Count(); ++i) {
-    std::string name = zip.Name(i);
-    if (zip.IsFolder(i) || !lnx::MatchesFileMask(qb::ExtractFileName(name), "*.xml")) continue;
-    if (first < 0 || name < firstName) {
-      first = i;
-      firstName = std::move(name);
-    }
-  }
-  if (first < 0) return std::nullopt;
-  return zip.Read(first);
-}
-
-}  // namespace
 
 std::optional<std::string> ReadWasBytes(const std::string& file) {
   std::string bytes;
   if (!qb::ReadWholeFile(file, bytes)) return std::nullopt;
-  if (qb::StartsWith(bytes, "PK\x03\x04")) return ReadFirstXmlEntry(file);
-  return bytes;
+  if (!qb::StartsWith(bytes, "PK\x03\x04")) return bytes;
+  lnx::TZipArchive zip;
+  if (!zip.Open(file)) return std::nullopt;
+  const std::int64_t entry = zip.FindFirstFile("*.xml", true);
+  if (entry < 0) return std::nullopt;
+  return zip.Read(entry);
 }
 
 bool TVntLenexConverterWAS_XML::Open(const std::string& file) {
@@ -81,9 +63,9 @@ legacy::TVntLenexConverterClass WasConverterClass() {
           [](legacy::TLenex& document) { return std::make_unique<TVntLenexConverterWAS_XML>(document); }};
 }
 
-lnx::TQbLenexPtr OpenWas(const std::string& file) {
+lnx::TQbLenexPtr OpenWas(const std::string& file, const qb::TReadProgress& progress) {
   static const legacy::TVntLenexConverterClass kClass = WasConverterClass();
-  return legacy::OpenConverted(file, &kClass);
+  return legacy::OpenConverted(file, &kClass, progress);
 }
 
 }  // namespace was

@@ -25,6 +25,7 @@ class TVntLenexConverterWAS_XML final : public TVntLnxConvWASAbstract {
   void First() override { position_ = 0; }
   void Next() override { ++position_; }
   bool NotAtEnd() const override { return position_ < records_.size(); }
+  std::int64_t Count() const override { return static_cast<std::int64_t>(records_.size()); }
   qb::TDateTime GetDate(std::string_view field) const override;
   int GetInt(std::string_view field) const override;
   std::string GetText(std::string_view field) const override;
@@ -40,6 +41,6 @@ std::optional<std::string> ReadWasBytes(const std::string& file);
 
 legacy::TVntLenexConverterClass WasConverterClass();
 // Converts the file into a document (always one; its errors say what went wrong).
-lnx::TQbLenexPtr OpenWas(const std::string& file);
+lnx::TQbLenexPtr OpenWas(const std::string& file, const qb::TReadProgress& progress = {});
 
 }  // namespace was

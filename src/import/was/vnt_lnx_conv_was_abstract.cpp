@@ -37,8 +37,14 @@ void TVntLnxConvWASAbstract::Convert(const std::string& file) {
   competition.SetData(kPlace, GetText(kFieldPlace));
   competition.SetData(kNation, kNationNed);
   periods_ = static_cast<TLnxCollection*>(competition.FindObject(kPeriods));
+  // Both passes read every record.
+  Progress().SetTotal(2 * Count());
+  std::int64_t passed = 0;
   for (TPass pass : {TPass::Individual, TPass::Relay})
-    for (First(); NotAtEnd(); Next()) ConvertRecord(pass);
+    for (First(); NotAtEnd(); Next()) {
+      Progress().Report(passed++);
+      ConvertRecord(pass);
+    }
   Close();
 }
 

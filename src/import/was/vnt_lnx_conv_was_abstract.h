@@ -32,6 +32,8 @@ class TVntLnxConvWASAbstract : public legacy::TVntLenexConverterAbstract {
   virtual void First() = 0;
   virtual void Next() = 0;
   virtual bool NotAtEnd() const = 0;
+  // How many records there are.
+  virtual std::int64_t Count() const = 0;
   // A field of the current record; a missing one reads as the neutral value.
   virtual qb::TDateTime GetDate(std::string_view field) const = 0;
   virtual int GetInt(std::string_view field) const = 0;

@@ -77,6 +77,21 @@ std::int64_t TZipArchive::Find(std::string_view name) const {
   return caseless;
 }
 
+std::int64_t TZipArchive::FindFirstFile(std::string_view mask, bool inNameOrder) const {
+  std::int64_t first = -1;
+  std::string firstName;
+  for (std::int64_t i = 0; i < Count(); ++i) {
+    std::string name = Name(i);
+    if (IsFolder(i) || !MatchesFileMask(qb::ExtractFileName(name), mask)) continue;
+    if (!inNameOrder) return i;
+    if (first < 0 || name < firstName) {
+      first = i;
+      firstName = std::move(name);
+    }
+  }
+  return first;
+}
+
 bool TZipArchive::CheckDeclared(std::int64_t index, std::uint64_t& size) {
   zip_stat_t st;
   if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &st) != 0)

@@ -43,6 +43,10 @@ class TZipArchive {
   std::int64_t DeclaredSize(std::int64_t index) const;
   // The index of the entry of that (decoded) name, or -1. Exact match first, then ignoring ASCII case.
   std::int64_t Find(std::string_view name) const;
+  // The first file entry (no folder) whose name without its folder matches the mask ("*.dsv*",
+  // MatchesFileMask): the first stored, or with inNameOrder the one whose full name sorts first.
+  // -1 when none does.
+  std::int64_t FindFirstFile(std::string_view mask = "*", bool inNameOrder = false) const;
 
   // Reads one entry into memory within the limits.
   std::optional<std::string> Read(std::int64_t index);

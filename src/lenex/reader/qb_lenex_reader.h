@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/read_progress.h"
 #include "lenex/model/qb_xml_element_intf.h"
 
 namespace lnx {
@@ -31,6 +32,9 @@ class TQbLenexReader {
   const std::vector<std::string>& Errors() const { return errors_; }
   const std::vector<std::string>& Warnings() const { return warnings_; }
   const std::string& File() const { return file_; }
+  // Told how far Read has come; the document that runs the reader ends it at 100.
+  void SetProgress(qb::TReadProgress progress) { progress_ = qb::TProgressMeter(std::move(progress)); }
+  qb::TProgressMeter& Progress() { return progress_; }
 
   // Building operations for readers that construct a document themselves.
   void StartDocument(const std::string& constructorName, const std::string& constructorVersion, std::uint8_t encoding,
@@ -44,6 +48,9 @@ class TQbLenexReader {
   std::vector<std::string> warnings_;
   std::uint8_t encoding_ = 0;
   std::string file_;
+
+ private:
+  qb::TProgressMeter progress_;
 };
 
 // A reader class: its name, the format name its documents report, and its factory.

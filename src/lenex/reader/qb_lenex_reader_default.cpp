@@ -76,8 +76,8 @@ class AtomCache {
 class TreeBuilder {
  public:
   TreeBuilder(TQbLenexScanner& scanner, TQbXmlElement* root, TQbXmlArena* arena, std::vector<std::string>& errors,
-              TQbMappedInput* mapped)
-      : scanner_(scanner), root_(root), arena_(arena), errors_(errors), mapped_(mapped) {}
+              TQbMappedInput* mapped, qb::TProgressMeter& progress)
+      : scanner_(scanner), root_(root), arena_(arena), errors_(errors), mapped_(mapped), progress_(progress) {}
 
   // Reads the body after the root's start tag; answers true when a VERSION "01." stopped it.
   bool ReadBody();
@@ -122,6 +122,7 @@ class TreeBuilder {
   TQbXmlArena* arena_;
   std::vector<std::string>& errors_;
   TQbMappedInput* mapped_;
+  qb::TProgressMeter& progress_;
   std::vector<Frame> stack_;
   std::vector<TQbXmlElementPtr> open_;  // the children read so far of every element in stack_
   TQbXmlElementList orphans_;           // elements after the root was closed: read, then dropped
@@ -141,6 +142,9 @@ bool TreeBuilder::ReadBody() {
   // the file).
   constexpr size_t kReleaseStep = 1 << 18, kKeptBehind = 1 << 16;
   size_t nextRelease = kReleaseStep;
+  // The position is told every 64 KB.
+  constexpr size_t kProgressStep = 1 << 16;
+  size_t nextProgress = progress_.Active() ? kProgressStep : SIZE_MAX;
   bool versionOne = false;
   TQbTokenType token;
   while ((token = scanner_.Next()) != TQbTokenType::EndOfInput) {
@@ -172,6 +176,10 @@ bool TreeBuilder::ReadBody() {
       break;
     }
     if (stop) break;
+    if (scanner_.Position() > nextProgress) {
+      progress_.Report(static_cast<std::int64_t>(scanner_.Position()));
+      nextProgress = scanner_.Position() + kProgressStep;
+    }
     if (mapped_ && scanner_.Position() > nextRelease) {
       mapped_->ReleaseBefore(scanner_.Position() - kKeptBehind);
       nextRelease = scanner_.Position() + kReleaseStep;
@@ -288,7 +296,8 @@ bool TQbLenexReaderDefault::Read() {
 
   bool versionOne = false;
   if (token == TQbTokenType::StartTag && scanner.TokenText() == "LENEX") {
-    TreeBuilder builder(scanner, root.get(), arena, errors_, mapped_.get());
+    Progress().SetTotal(static_cast<std::int64_t>(text.size()));
+    TreeBuilder builder(scanner, root.get(), arena, errors_, mapped_.get(), Progress());
     versionOne = builder.ReadBody();
     idsKnownClean_ = builder.IdReferencesKnownClean();
   }

@@ -83,6 +83,24 @@ TEST(EventsTree, SessionsByNumberEventsBySortKeyAgeGroupsOnlyWhenTwoOrMore) {
   EXPECT_EQ(tree[1].children[1].data->event->GetNumber(), 9);
 }
 
+TEST(EventsTree, ASessionNodeLeavesOutAPartTheSessionDoesNotHave) {
+  qbsw::TQbSwLanguage::ResetInstance();
+  struct Case {
+    const char* attributes;
+    const char* text;
+  } cases[] = {
+      {"number=\"1\" name=\"Heats\" date=\"2024-03-09\"", "1 - Heats - 9 March 2024"},
+      {"number=\"2\" date=\"2024-03-09\"", "2 - 9 March 2024"},
+      {"number=\"3\" name=\" \" date=\"2024-03-09\"", "3 - 9 March 2024"},
+      {"number=\"4\" name=\"Finals\"", "4 - Finals"},
+      {"number=\"5\"", "5"},
+  };
+  for (const Case& c : cases) {
+    auto m = ReadMeet("course=\"LCM\"", "<SESSIONS>" + Session(c.attributes, "") + "</SESSIONS>");
+    EXPECT_EQ(app::SessionNodeText(*m.meet->GetSessions()->GetItem(0)), c.text) << c.attributes;
+  }
+}
+
 TEST(ClubsTree, GroupsByNationFlagKeysAndTheOtherGroupLast) {
   auto m = ReadMeet("",
                     "<CLUBS>"

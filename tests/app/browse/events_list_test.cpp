@@ -255,6 +255,44 @@ TEST(DetailLines, RelayOf4x100LcmWith50mSplitsShowsSwimmersLapsAndLegTimes) {
   EXPECT_EQ(painter.Lines()[0].y, painter.Find("400m:")->y + 5 + 14);
 }
 
+TEST(DetailLines, ARelaySwimmersNameTooLongForItsLineEndsInAnEllipsisBeforeTheLegTime) {
+  // 4 x 50 m with a split at every change: each swimmer's name shares its line with the leg time.
+  std::string swimmers = Athlete(1, "SHORT", "");
+  for (int i = 2; i <= 4; ++i) swimmers += Athlete(i, "AVERYLONGDOUBLEBARRELLEDNAME" + std::to_string(i), "");
+  std::string positions = "<RELAYPOSITIONS>";
+  for (int i = 1; i <= 4; ++i)
+    positions += "<RELAYPOSITION number=\"" + std::to_string(i) + "\" athleteid=\"" + std::to_string(i) + "\"/>";
+  positions += "</RELAYPOSITIONS>";
+  std::string splits = Splits({{50, "00:00:31.00"}, {100, "00:01:02.00"}, {150, "00:01:33.00"}, {200, "00:02:04.00"}});
+  Meet m = ReadMeet(
+      "course=\"LCM\"",
+      "<SESSIONS>" +
+          Session("number=\"1\"", Event(1, 1, "gender=\"F\"", "distance=\"50\" stroke=\"FREE\" relaycount=\"4\"")) +
+          "</SESSIONS><CLUBS><CLUB name=\"C\"><ATHLETES>" + swimmers + "</ATHLETES><RELAYS><RELAY number=\"1\" " +
+          "gender=\"F\"><RESULTS>" + Result(9, 1, "place=\"1\" swimtime=\"00:02:04.00\"", splits + positions) +
+          "</RESULTS></RELAY></RELAYS></CLUB></CLUBS>",
+      "2.1");
+  TRecordingPainter painter(7);
+  Draw(painter, m, 0);
+  const app::TPaintItem* shortName = painter.Find("SHORT, Ann");
+  ASSERT_NE(shortName, nullptr);
+  EXPECT_TRUE(shortName->whole.empty());
+  for (int leg = 2; leg <= 4; ++leg) {
+    const std::string whole = "AVERYLONGDOUBLEBARRELLEDNAME" + std::to_string(leg) + ", Ann";
+    const app::TPaintItem* name = nullptr;
+    for (const auto& item : painter.Texts())
+      if (item.whole == whole) name = &item;
+    ASSERT_NE(name, nullptr) << leg;
+    EXPECT_EQ(name->text.substr(name->text.size() - 3), "\xE2\x80\xA6") << name->text;
+    // The leg time is drawn right-aligned at its x: the name ends before it begins.
+    const app::TPaintItem* legTime = painter.Find("31.00");
+    ASSERT_NE(legTime, nullptr);
+    EXPECT_EQ(legTime->y, shortName->y);
+    EXPECT_LE(name->x + painter.TextWidth(name->text, app::kDrawLeft),
+              legTime->x - painter.TextWidth("31.00", app::kDrawRight));
+  }
+}
+
 TEST(DetailLines, FiveIndividualSplitsFillTwoColumnsThreeAndTwoAndYardsLabelEndInY) {
   std::string splits = Splits(
       {{50, "00:00:30.00"}, {100, "00:01:02.00"}, {150, "00:01:35.00"}, {200, "00:02:08.00"}, {250, "00:02:41.00"}});

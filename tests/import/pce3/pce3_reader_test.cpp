@@ -24,13 +24,13 @@ TEST(Pce3Reader, MeetProgrammeRoundsAndPlaces) {
   // The final follows the programme event, which becomes the heats; an event code without a
   // style makes no event; a swim the programme lacks gets an event in a session of its own.
   EXPECT_TRUE(Has(events,
-                  "1 -  - 21 June 2026\n"
+                  "1 - 21 June 2026\n"
                   "  1. 100m Freestyle, Women, Heats\t[eventid=1]\n"
                   "    Benjamins\t[agegroupid=1]\n    Minimes\t[agegroupid=2]\n    Seniors\t[agegroupid=3]\n"
                   "  1. 100m Freestyle, Women, Final\t[eventid=5]\n"
                   "    Benjamins\t[agegroupid=1]\n    Minimes\t[agegroupid=2]\n    Seniors\t[agegroupid=3]\n"
                   "  2. 100m Backstroke, Men\t[eventid=2]\n"
-                  "2 -  - 22 June 2026\n"
+                  "2 - 22 June 2026\n"
                   "  3. 4 x 100m Medley, Mixed\t[eventid=3]\n"
                   "  4. 800m Freestyle, Men\t[eventid=4]\n"))
       << events;

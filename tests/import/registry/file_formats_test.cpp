@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "frame/language/language_table.h"
 #include "frame/language/qb_language_txt_files.h"
 #include "import/registry/file_recognition.h"
@@ -139,6 +142,35 @@ TEST(FileFormats, ANewRowIsAllAFormatNeeds) {
                 "All files (*.*)"}));
   // Every format of the program's own table has a reader: all of them, ZIP and all files.
   EXPECT_EQ(imp::OpenDialogFilters(texts).size(), 7u);
+}
+
+TEST(FileFormats, EveryReaderTellsARisingProgressThatEndsAt100) {
+  testing_support::ScratchDir dir;
+  // A LENEX file of a few hundred KB: its reader tells the position on the way.
+  std::string padded = kTwoMeets;
+  padded.insert(padded.find("<MEET "), "<!--" + std::string(300000, 'x') + "-->");
+  struct Case {
+    std::string file;
+    bool toldOnTheWay;  // long enough to tell a value between 0 and 100 before the end
+  } cases[] = {
+      {dir.Write("padded.lef", padded), true},
+      {testing_support::DataPath("dsv45/event_results_5.dsv"), true},
+      {testing_support::DataPath("was/kring_utrecht_25m.xml"), true},
+      {testing_support::DataPath("pce3/meeting_montpellier_25m.zip"), true},
+      {testing_support::DataPath("legacy_lenex/club_meet.lef"), false},
+      {dir.Write("x.cl2", "A01V3      02"), false},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> told;
+    TOpenOutcome outcome = imp::OpenResultDocument(c.file, {"", [&](int percent) { told.push_back(percent); }});
+    EXPECT_EQ(outcome.kind, TOpenOutcome::Kind::Loaded) << c.file;
+    ASSERT_FALSE(told.empty()) << c.file;
+    EXPECT_EQ(told.back(), 100) << c.file;
+    EXPECT_EQ(std::adjacent_find(told.begin(), told.end(), std::greater_equal<int>()), told.end()) << c.file;
+    if (c.toldOnTheWay)
+      EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](int percent) { return percent > 0 && percent < 100; }))
+          << c.file;
+  }
 }
 
 TEST(FileFormats, EveryRealLenexFileOpensWithItsMeets) {

@@ -30,7 +30,7 @@ TEST(WasConvert, EventsPersonsAndResultsOfTheMeet) {
   // Two days; one event for each number, gender and style; records without a time, a known
   // stroke word or a distance make none.
   EXPECT_EQ(events,
-            "1 -  - 14 March 2026\n"
+            "1 - 14 March 2026\n"
             "  1. 100m Freestyle, Men\t[eventid=1]\n"
             "  1. 100m Freestyle, Women\t[eventid=2]\n"
             "  2. 200m Medley, Men\t[eventid=3]\n"
@@ -38,7 +38,7 @@ TEST(WasConvert, EventsPersonsAndResultsOfTheMeet) {
             "  4. 400m Breaststroke, Men\t[eventid=5]\n"
             "  5. 800m Freestyle, Women\t[eventid=6]\n"
             "  6. 4 x 50m Medley, Men\t[eventid=7]\n"
-            "2 -  - 15 March 2026\n"
+            "2 - 15 March 2026\n"
             "  7. 100m Backstroke, Women\t[eventid=8]\n"
             "  8. 4 x 100m Freestyle, Women\t[eventid=9]\n");
 

@@ -161,3 +161,24 @@ TEST(ZipArchive, DosCodePageNamesCanBeListedAndExtracted) {
   EXPECT_EQ(zip.ExtractAll(), lnx::TZipExtractResult::Done) << zip.Error();
   EXPECT_EQ(ReadFile(dir.File("out/ПСКД_28.lef")), "<LENEX/>");
 }
+
+TEST(ZipArchive, FindsTheFirstFileEntryOfAMaskInStoredOrNameOrder) {
+  ScratchDir dir;
+  std::string archive = dir.File("mixed.zip");
+  MakeZip(archive, {{"a.xml/", "", true, true},
+                    {"z/Results.XML", "1"},
+                    {"list.dsv7", "2"},
+                    {"b/heats.xml", "3"},
+                    {"notes.txt", "4"}});
+  lnx::TZipArchive zip;
+  ASSERT_TRUE(zip.Open(archive)) << zip.Error();
+  struct Case {
+    const char* mask;
+    bool inNameOrder;
+    std::int64_t entry;
+  } cases[] = {
+      {"*", false, 1},      {"*.xml", false, 1},  {"*.xml", true, 3},
+      {"*.dsv*", false, 2}, {"*.pdf", false, -1}, {"*.pdf", true, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(zip.FindFirstFile(c.mask, c.inNameOrder), c.entry) << c.mask << c.inNameOrder;
+}
