@@ -6,12 +6,14 @@
 #include <QElapsedTimer>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "frame/app_folders.h"
 #include "frame/language/language_manager.h"
 #include "frame/language/qb_language_txt_files.h"
 #include "frame/settings/settings_store.h"
 #include "frame/settings/vnt_ini_file.h"
+#include "frame/ui/vnt_messages.h"
 #include "test_support.h"
 
 namespace testing_support {
@@ -59,6 +61,32 @@ class FreshSettings {
     frame::ResetSettingsStores();
   }
   ScratchDir config_;
+};
+
+// Takes the place of the message boxes while it lives: records every message and answers questions
+// with a set answer (other messages with OK).
+class MessageRecorder {
+ public:
+  struct Message {
+    frame::ui::TMessageKind kind;
+    std::string text;
+  };
+
+  explicit MessageRecorder(frame::ui::TMessageAnswer answer = frame::ui::TMessageAnswer::No) {
+    previous_ =
+        frame::ui::SetMessageFunction([this, answer](QWidget*, frame::ui::TMessageKind kind, const QString& text) {
+          messages.push_back({kind, text.toStdString()});
+          return kind == frame::ui::TMessageKind::Question ? answer : frame::ui::TMessageAnswer::Ok;
+        });
+  }
+  ~MessageRecorder() { frame::ui::SetMessageFunction(previous_); }
+  MessageRecorder(const MessageRecorder&) = delete;
+  MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+  std::vector<Message> messages;
+
+ private:
+  frame::ui::TMessageFunction previous_;
 };
 
 }  // namespace testing_support

@@ -90,11 +90,7 @@ TEST(BrowsePages, ARealFileFillsBothTreesAndSelectedNodesDrawTheirLists) {
   if (files.empty()) GTEST_SKIP() << "no real data";
   testing_support::FreshSettings settings(3);
   // Showing the window would ask about the file types: no message box in this test.
-  struct NoMessages {
-    frame::ui::TMessageFunction previous = frame::ui::SetMessageFunction(
-        [](QWidget*, frame::ui::TMessageKind, const QString&) { return frame::ui::TMessageAnswer::No; });
-    ~NoMessages() { frame::ui::SetMessageFunction(previous); }
-  } noMessages;
+  testing_support::MessageRecorder noMessages;
   TfrmView view({});
   std::string file;
   for (const std::string& f : files)
@@ -209,11 +205,7 @@ TEST(BrowsePages, AnotherLanguageRebuildsTreesAndListsWhereTheUserIs) {
       qbsw::TQbSwLanguage::ResetInstance();
     }
   } swimTextsBack;
-  struct NoMessages {
-    frame::ui::TMessageFunction previous = frame::ui::SetMessageFunction(
-        [](QWidget*, frame::ui::TMessageKind, const QString&) { return frame::ui::TMessageAnswer::No; });
-    ~NoMessages() { frame::ui::SetMessageFunction(previous); }
-  } noMessages;
+  testing_support::MessageRecorder noMessages;
   TfrmView view({});
   view.resize(900, 500);
   view.show();

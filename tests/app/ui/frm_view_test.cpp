@@ -19,11 +19,11 @@
 #include "app/ui/frm_view.h"
 #include "app/ui/list_page.h"
 #include "app/ui/vantor_screen.h"
-#include "import/registry/open_result_file.h"
 #include "app/ui/vnt_combo_box.h"
 #include "app/ui/vnt_paint_box.h"
 #include "app/viewer_texts.h"
 #include "frame/ui/vnt_messages.h"
+#include "import/registry/open_result_file.h"
 #include "lenex/qb_lenex.h"
 #include "ui_test_support.h"
 
@@ -33,26 +33,8 @@ using frame::ui::TMessageAnswer;
 using frame::ui::TMessageKind;
 using lapscope::ui::TfrmView;
 
-struct Message {
-  TMessageKind kind;
-  std::string text;
-};
-
-// Records every message and answers questions with a set answer.
-class MessageRecorder {
- public:
-  explicit MessageRecorder(TMessageAnswer answer = TMessageAnswer::No) {
-    previous_ = frame::ui::SetMessageFunction([this, answer](QWidget*, TMessageKind kind, const QString& text) {
-      messages.push_back({kind, text.toStdString()});
-      return kind == TMessageKind::Question ? answer : TMessageAnswer::Ok;
-    });
-  }
-  ~MessageRecorder() { frame::ui::SetMessageFunction(previous_); }
-  std::vector<Message> messages;
-
- private:
-  frame::ui::TMessageFunction previous_;
-};
+using testing_support::MessageRecorder;
+using Message = MessageRecorder::Message;
 
 std::string Text(char letter, int number) { return frame::Language().GetText(letter, number); }
 

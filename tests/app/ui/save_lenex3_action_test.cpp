@@ -13,12 +13,8 @@
 TEST(SaveLenex3Action, WritesTheChosenFileAndRefusesTheOpenedOne) {
   testing_support::FreshSettings settings(3);  // English
   testing_support::ScratchDir dir;
-  std::vector<QString> messages;
-  frame::ui::TMessageFunction previous =
-      frame::ui::SetMessageFunction([&](QWidget*, frame::ui::TMessageKind, const QString& text) {
-        messages.push_back(text);
-        return frame::ui::TMessageAnswer::Ok;
-      });
+  testing_support::MessageRecorder recorder(frame::ui::TMessageAnswer::Ok);
+  const auto& messages = recorder.messages;
   lapscope::ui::TfrmView view({});
   QAction* save = view.findChild<QAction*>("ActSaveLenex3");
   ASSERT_NE(save, nullptr);
@@ -43,10 +39,9 @@ TEST(SaveLenex3Action, WritesTheChosenFileAndRefusesTheOpenedOne) {
   answer = QString::fromStdString(opened);
   save->trigger();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].contains("cannot be replaced")) << messages[0].toStdString();
+  EXPECT_NE(messages[0].text.find("cannot be replaced"), std::string::npos) << messages[0].text;
   EXPECT_EQ(testing_support::ReadFile(opened), before);
 
   view.CloseDocument();
   EXPECT_FALSE(save->isEnabled());
-  frame::ui::SetMessageFunction(previous);
 }

@@ -31,22 +31,6 @@ T* Child(QObject& parent, const char* name) {
   return child;
 }
 
-// Answers every message with `answer` and keeps the texts shown.
-class Messages {
- public:
-  explicit Messages(frame::ui::TMessageAnswer answer) {
-    previous_ = frame::ui::SetMessageFunction([this, answer](QWidget*, frame::ui::TMessageKind, const QString& text) {
-      shown.push_back(text);
-      return answer;
-    });
-  }
-  ~Messages() { frame::ui::SetMessageFunction(previous_); }
-  std::vector<QString> shown;
-
- private:
-  frame::ui::TMessageFunction previous_;
-};
-
 }  // namespace
 
 TEST(PrintSetup, LiveEditsCancelReloadsOkKeepsThemForTheNextStart) {
@@ -160,14 +144,14 @@ TEST(PrintSetup, TemplateEditorAsksBeforeCreatingAndReportsAFailedSave) {
   report_ui::TvntPrintSetupDlg setup(nullptr, printer);
   setup.Init(document, true);
   {
-    Messages no(frame::ui::TMessageAnswer::No);
+    testing_support::MessageRecorder no(frame::ui::TMessageAnswer::No);
     setup.BEditHttClick();  // "No": nothing is created
-    ASSERT_EQ(no.shown.size(), 1u);
-    EXPECT_EQ(no.shown[0].toStdString(), frame::Language().GetText('G', 90));
+    ASSERT_EQ(no.messages.size(), 1u);
+    EXPECT_EQ(no.messages[0].text, frame::Language().GetText('G', 90));
   }
   EXPECT_FALSE(std::filesystem::exists(document.HtmlTemplate));
   {
-    Messages yes(frame::ui::TMessageAnswer::Yes);
+    testing_support::MessageRecorder yes(frame::ui::TMessageAnswer::Yes);
     QTimer::singleShot(0, [] {
       auto* editor = qobject_cast<report_ui::TvntNoteEditDlg*>(QApplication::activeModalWidget());
       ASSERT_NE(editor, nullptr);
@@ -180,10 +164,10 @@ TEST(PrintSetup, TemplateEditorAsksBeforeCreatingAndReportsAFailedSave) {
 
   report_ui::TvntNoteEditDlg editor(nullptr);
   editor.LoadFile(QString::fromStdString(settings.Folder().File("no/such/folder/t.htt")));
-  Messages ok(frame::ui::TMessageAnswer::Ok);
+  testing_support::MessageRecorder ok(frame::ui::TMessageAnswer::Ok);
   EXPECT_FALSE(editor.BtnOkClick());
-  ASSERT_EQ(ok.shown.size(), 1u);
-  EXPECT_EQ(ok.shown[0].toStdString(), frame::Language().GetText('G', 41));
+  ASSERT_EQ(ok.messages.size(), 1u);
+  EXPECT_EQ(ok.messages[0].text, frame::Language().GetText('G', 41));
 }
 
 TEST(PrintSetup, PrintDialogKeepsItsControlsUnderTheEngineId) {
