@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "lenex/model/qb_xml_element_intf.h"
+
 namespace lnx {
 
 struct TQbXmlArena::Block {
@@ -16,6 +18,15 @@ struct TQbXmlArena::Block {
 };
 
 thread_local TQbXmlArena* TQbXmlArena::current_ = nullptr;
+thread_local TQbXmlArena* TQbXmlArena::lists_ = nullptr;
+
+void* AllocateChildList(std::size_t bytes) {
+  if (TQbXmlArena* arena = TQbXmlArena::ListArena()) return arena->Allocate(bytes, alignof(TQbXmlElementPtr));
+  return ::operator new(bytes);
+}
+void FreeChildList(void* list, std::size_t bytes) {
+  if (!TQbXmlArena::ListArena()) ::operator delete(list, bytes);
+}
 
 // Blocks are mapped apart by the system's allocator and made ready (their pages written to
 // once, in one call) a part at a time as the tree grows: a large tree costs a few calls instead
@@ -44,45 +55,87 @@ TQbXmlArena* TQbXmlArena::Of(const void* element) {
 }
 
 TQbXmlArena::~TQbXmlArena() {
-  while (blocks_) {
-    Block* previous = blocks_->previous;
-    std::free(blocks_);
-    blocks_ = previous;
+  for (Block* chain : {main_.blocks, owners_.blocks, large_}) {
+    while (chain) {
+      Block* previous = chain->previous;
+      std::free(chain);
+      chain = previous;
+    }
   }
 }
 
-void* TQbXmlArena::AllocateMore(std::size_t bytes, std::size_t alignment) {
-  if (bytes + alignment > (kBlockBytes - kHeader) / 4) return AllocateInOwnBlock(bytes, alignment);
-  std::size_t at = (used_ + alignment - 1) & ~(alignment - 1);
-  if (!block_ || at + bytes > kBlockBytes - kHeader) {
-    auto* block = static_cast<Block*>(std::aligned_alloc(kBlockBytes, kBlockBytes));
-    if (!block) throw std::bad_alloc();
-    *block = {blocks_, kBlockBytes - kHeader, this};
-    blocks_ = block;
-    block_ = reinterpret_cast<char*>(block) + kHeader;
-    used_ = at = 0;
-    size_ = 0;
-    reserved_ += kBlockBytes;
+TQbXmlArena::Block* TQbXmlArena::NewBlock(std::size_t total, Block*& chain) {
+  auto* block = static_cast<Block*>(std::aligned_alloc(kBlockBytes, total));
+  if (!block) throw std::bad_alloc();
+  *block = {chain, total - kHeader, this};
+  chain = block;
+  reserved_ += total;
+  return block;
+}
+
+void* TQbXmlArena::Region::AllocateMore(TQbXmlArena& arena, std::size_t bytes, std::size_t alignment) {
+  if (bytes + alignment > (kBlockBytes - kHeader) / 4) return arena.AllocateInOwnBlock(bytes, alignment);
+  std::size_t at = (used + alignment - 1) & ~(alignment - 1);
+  if (!data || at + bytes > kBlockBytes - kHeader) {
+    if (blocks) blocks->size = used;  // what a full block holds
+    data = reinterpret_cast<char*>(arena.NewBlock(kBlockBytes, blocks)) + kHeader;
+    used = at = 0;
+    size = 0;
   }
   // Ready up to the step boundary (counted from the block's start) past the request.
-  char* start = block_ - kHeader;
-  std::size_t ready = kHeader + size_;
+  char* start = data - kHeader;
+  std::size_t ready = kHeader + size;
   std::size_t wanted = std::min(kBlockBytes, (kHeader + at + bytes + kReadyStep - 1) / kReadyStep * kReadyStep);
   MakeReady(start + (ready + 4095) / 4096 * 4096, start + wanted);
-  size_ = wanted - kHeader;
-  return Allocate(bytes, alignment);
+  size = wanted - kHeader;
+  return Allocate(arena, bytes, alignment);
 }
 
 // A large child list or attribute text: a block of its own, leaving the current one current.
 void* TQbXmlArena::AllocateInOwnBlock(std::size_t bytes, std::size_t alignment) {
   std::size_t total = (kHeader + bytes + alignment + kBlockBytes - 1) / kBlockBytes * kBlockBytes;
-  auto* block = static_cast<Block*>(std::aligned_alloc(kBlockBytes, total));
-  if (!block) throw std::bad_alloc();
-  *block = {blocks_, total - kHeader, this};
-  blocks_ = block;
-  reserved_ += total;
+  Block* block = NewBlock(total, large_);
   auto start = reinterpret_cast<std::uintptr_t>(block) + kHeader;
   return reinterpret_cast<void*>((start + alignment - 1) & ~(std::uintptr_t{alignment} - 1));
+}
+
+void* TQbXmlArena::AllocateOwner(std::size_t bytes, std::size_t alignment) {
+  if (ownerBytes_ == 0) ownerBytes_ = bytes;
+  if (bytes != ownerBytes_ || bytes > 256 || alignment > alignof(std::max_align_t) || bytes % alignment != 0)
+    ownersUniform_ = false;
+  void* owner = owners_.Allocate(*this, bytes, alignment);
+  AddRef();
+  Add(live_, 1);
+  return owner;
+}
+
+void TQbXmlArena::FreeOwner(void* owner) {
+  static_cast<void**>(owner)[0] = nullptr;  // looked at no more
+  Add(live_, std::size_t{0} - 1);
+  Release();
+}
+
+std::vector<TQbXmlArena::TSpan> TQbXmlArena::OwnerSpans() const {
+  std::vector<TSpan> spans;
+  for (const Block* b = owners_.blocks; b; b = b->previous) {
+    const char* begin = reinterpret_cast<const char*>(b) + kHeader;
+    std::size_t used = b == owners_.blocks ? owners_.used : b->size;
+    spans.push_back({begin, begin + used});
+  }
+  return spans;
+}
+
+void TQbXmlArena::ForgetOwnersBut(const void* kept) {
+  std::size_t others = LiveOwners() - 1;
+  links_ = foreign_ = 0;
+  live_.store(1, std::memory_order_relaxed);
+  // Owners the arena outlives must not be looked at again as live ones.
+  if (refs_.load(std::memory_order_relaxed) > others + 1 && OwnerBytes() > 0) {
+    for (const TSpan& span : OwnerSpans())
+      for (const char* p = span.begin; p + ownerBytes_ <= span.end; p += ownerBytes_)
+        if (p != kept) *reinterpret_cast<void**>(const_cast<char*>(p)) = nullptr;
+  }
+  Release(others);
 }
 
 }  // namespace lnx

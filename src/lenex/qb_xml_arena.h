@@ -1,23 +1,28 @@
-// TQbXmlArena: the memory of one loaded element tree. Elements with their shared-pointer control
-// blocks, attribute bytes and child lists are cut from large blocks and never freed one by one;
-// the blocks go back at once when the last element made in the arena is gone.
+// TQbXmlArena: the memory of one loaded element tree. Elements, their shared-pointer control
+// blocks (owners), attribute bytes and child lists are cut from large blocks and never freed one
+// by one; the blocks go back at once when the last owner made in the arena is gone.
 //
-// The arena counts the control blocks it handed out plus one for its maker: every element keeps
-// the arena alive, and an element removed from its tree stays valid (and stays in the arena)
-// for as long as anyone holds it. Child lists and attribute bytes need no count: they live only
-// as long as their element.
+// The arena counts the owners it handed out plus one for its maker: every element keeps the
+// arena alive, and an element removed from its tree stays valid (and stays in the arena) for as
+// long as anyone holds it. Child lists and attribute bytes need no count: they live only as long
+// as their element.
+//
+// Owners lie apart from everything else, one after the other in blocks of their own, so that the
+// end of a tree can look at all of them in one pass (see TQbXmlElement). For that the arena also
+// keeps the counts the elements tell it: the references in its elements' child lists to its own
+// elements (links) and to anything else (foreign references).
 #pragma once
 
 #include <atomic>
 #include <cstddef>
-#include <memory_resource>
+#include <vector>
 #if __has_include(<sys/single_threaded.h>)
 #include <sys/single_threaded.h>
 #endif
 
 namespace lnx {
 
-class TQbXmlArena final : public std::pmr::memory_resource {
+class TQbXmlArena final {
  public:
   // Blocks are this size and aligned to it; a request too large for one gets a block of its own.
   static constexpr std::size_t kBlockBytes = 2u << 20;
@@ -27,10 +32,9 @@ class TQbXmlArena final : public std::pmr::memory_resource {
   // is made, written and dropped, which no cache over a tree's shape ever sees.
   static TQbXmlArena* Create(bool watched = true) { return new TQbXmlArena(watched); }
   bool Watched() const { return watched_; }
-  // The arena of an element made with TQbXmlArenaAllocator (found from its address, so that the
-  // control blocks need not carry it).
+  // The arena of anything allocated in it but a large block of its own (found from its address).
   static TQbXmlArena* Of(const void* element);
-  // The arena TQbXmlArenaAllocator makes elements in, on this thread, while a TUse lasts.
+  // The arena owners are made in, on this thread, while a TUse lasts.
   class TUse {
    public:
     explicit TUse(TQbXmlArena* arena) : previous_(current_) { current_ = arena; }
@@ -42,36 +46,76 @@ class TQbXmlArena final : public std::pmr::memory_resource {
     TQbXmlArena* previous_;
   };
   static TQbXmlArena* Current() { return current_; }
+  // The arena child lists are cut from on this thread while a TListUse lasts (none: the heap).
+  // Only an element sets it, around the changes of its own list, so that a list is freed as it
+  // was allocated.
+  class TListUse {
+   public:
+    explicit TListUse(TQbXmlArena* arena) : previous_(lists_) { lists_ = arena; }
+    ~TListUse() { lists_ = previous_; }
+    TListUse(const TListUse&) = delete;
+    TListUse& operator=(const TListUse&) = delete;
+
+   private:
+    TQbXmlArena* previous_;
+  };
+  static TQbXmlArena* ListArena() { return lists_; }
   TQbXmlArena(const TQbXmlArena&) = delete;
   TQbXmlArena& operator=(const TQbXmlArena&) = delete;
 
-  void* Allocate(std::size_t bytes, std::size_t alignment) {
-    std::size_t at = (used_ + alignment - 1) & ~(alignment - 1);
-    if (at + bytes > size_) return AllocateMore(bytes, alignment);
-    used_ = at + bytes;
-    return block_ + at;
-  }
+  void* Allocate(std::size_t bytes, std::size_t alignment) { return main_.Allocate(*this, bytes, alignment); }
+  // An owner: counted as a hold on the arena and as live until FreeOwner.
+  void* AllocateOwner(std::size_t bytes, std::size_t alignment);
+  void FreeOwner(void* owner);
+
   // Plain counting while the process has a single thread, as the shared pointers do.
-  void AddRef() {
-    if (SingleThreaded())
-      refs_.store(refs_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-    else
-      refs_.fetch_add(1, std::memory_order_relaxed);
-  }
-  void Release() {
-    std::size_t before;
-    if (SingleThreaded()) {
-      before = refs_.load(std::memory_order_relaxed);
-      refs_.store(before - 1, std::memory_order_relaxed);
-    } else {
-      before = refs_.fetch_sub(1, std::memory_order_acq_rel);
-    }
-    if (before == 1) delete this;
+  void AddRef() { Add(refs_, 1); }
+  // Drops `count` holds at once (owners let go of together).
+  void Release(std::size_t count = 1) {
+    if (Add(refs_, 0 - count) == count) delete this;
   }
   // Bytes taken from the system so far.
   std::size_t ReservedBytes() const { return reserved_; }
 
+  // ---- what the end of a tree looks at
+  std::size_t LiveOwners() const { return live_.load(std::memory_order_relaxed); }
+  std::size_t Links() const { return links_; }
+  std::size_t ForeignReferences() const { return foreign_; }
+  void CountReferences(std::ptrdiff_t links, std::ptrdiff_t foreign) {
+    links_ += static_cast<std::size_t>(links);
+    foreign_ += static_cast<std::size_t>(foreign);
+  }
+  // Every owner is this many bytes (0: owners of more than one size were made; none are looked at).
+  std::size_t OwnerBytes() const { return ownersUniform_ ? ownerBytes_ : 0; }
+  // The owners made so far, in spans of whole owners; a freed owner's first word is null.
+  struct TSpan {
+    const char* begin;
+    const char* end;
+  };
+  std::vector<TSpan> OwnerSpans() const;
+  // Every live owner but `kept` is let go of together: their elements end without a destructor
+  // call and their memory goes with the arena (which `kept` still holds).
+  void ForgetOwnersBut(const void* kept);
+
  private:
+  struct Block;
+  // A run of blocks cut from the front, made ready (written to once) a part at a time.
+  struct Region {
+    Block* blocks = nullptr;
+    char* data = nullptr;  // the data of the newest block
+    std::size_t used = 0;
+    std::size_t size = 0;  // the bytes of the data made ready so far
+
+    void* Allocate(TQbXmlArena& arena, std::size_t bytes, std::size_t alignment) {
+      std::size_t at = (used + alignment - 1) & ~(alignment - 1);
+      if (at + bytes > size) return AllocateMore(arena, bytes, alignment);
+      used = at + bytes;
+      return data + at;
+    }
+    // Past the part of the block made ready so far: readies more of it, or takes a new block.
+    void* AllocateMore(TQbXmlArena& arena, std::size_t bytes, std::size_t alignment);
+  };
+
   explicit TQbXmlArena(bool watched) : watched_(watched) {}
   static bool SingleThreaded() {
 #if __has_include(<sys/single_threaded.h>)
@@ -80,30 +124,38 @@ class TQbXmlArena final : public std::pmr::memory_resource {
     return false;
 #endif
   }
-  ~TQbXmlArena() override;
-  // Past the part of the block made ready so far: readies more of it, or takes a new block.
-  void* AllocateMore(std::size_t bytes, std::size_t alignment);
+  // Adds and answers the value before.
+  static std::size_t Add(std::atomic<std::size_t>& counter, std::size_t delta) {
+    if (SingleThreaded()) {
+      std::size_t before = counter.load(std::memory_order_relaxed);
+      counter.store(before + delta, std::memory_order_relaxed);
+      return before;
+    }
+    return counter.fetch_add(delta, std::memory_order_acq_rel);
+  }
+  ~TQbXmlArena();
+  Block* NewBlock(std::size_t total, Block*& chain);
   void* AllocateInOwnBlock(std::size_t bytes, std::size_t alignment);
   static thread_local TQbXmlArena* current_;
+  static thread_local TQbXmlArena* lists_;
 
-  void* do_allocate(std::size_t bytes, std::size_t alignment) override { return Allocate(bytes, alignment); }
-  void do_deallocate(void*, std::size_t, std::size_t) override {}
-  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
-
-  struct Block;
   static const std::size_t kHeader;  // the bytes of a block before its data
-  Block* blocks_ = nullptr;
-  char* block_ = nullptr;  // the data of the newest block
-  std::size_t used_ = 0;
-  std::size_t size_ = 0;  // the bytes of the data made ready (written to once) so far
+  Region main_;
+  Region owners_;
+  Block* large_ = nullptr;  // blocks of a single large request each
   std::size_t reserved_ = 0;
   std::atomic<std::size_t> refs_{1};
+  std::atomic<std::size_t> live_{0};
+  std::size_t links_ = 0;
+  std::size_t foreign_ = 0;
+  std::size_t ownerBytes_ = 0;
+  bool ownersUniform_ = true;
   bool watched_ = true;
 };
 
-// The allocator for std::allocate_shared of elements in the arena of the current TUse: each
-// control block counts once on the arena. It carries no state, so the control blocks are no
-// larger than those of std::make_shared.
+// The allocator of the owners of elements made in the arena of the current TUse (shared pointers
+// made with it and a deleter that only ends the element). It carries no state, so the owners are
+// no larger than the library makes them.
 template <class T>
 struct TQbXmlArenaAllocator {
   using value_type = T;
@@ -112,13 +164,9 @@ struct TQbXmlArenaAllocator {
   template <class U>
   TQbXmlArenaAllocator(const TQbXmlArenaAllocator<U>&) {}
 
-  T* allocate(std::size_t n) {
-    TQbXmlArena* arena = TQbXmlArena::Current();
-    arena->AddRef();
-    return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T)));
-  }
-  // Nothing touches the block after this: the arena may go with the last of them.
-  void deallocate(T* p, std::size_t) { TQbXmlArena::Of(p)->Release(); }
+  T* allocate(std::size_t n) { return static_cast<T*>(TQbXmlArena::Current()->AllocateOwner(n * sizeof(T), alignof(T))); }
+  // Nothing touches the owner after this: the arena may go with the last of them.
+  void deallocate(T* p, std::size_t) { TQbXmlArena::Of(p)->FreeOwner(p); }
 
   template <class U>
   bool operator==(const TQbXmlArenaAllocator<U>&) const {

@@ -5,9 +5,11 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <typeinfo>
 
 #include "lenex/qb_child_list_generation.h"
 #include "lenex/qb_xml_arena.h"
+#include "lenex/qb_xml_owners.h"
 
 namespace lnx {
 
@@ -58,31 +60,71 @@ void WriteHeader(char* p, TQbAtom atom, size_t length) {
     WriteU32(p + 8, static_cast<std::uint32_t>(length));
   }
 }
+
 }  // namespace
 
 TQbXmlElement::~TQbXmlElement() {
-  // Children that outlive their parent (held elsewhere) lose their link to it; the others go
-  // here, one at a time, while each is at hand. A large tree does not fit in the caches: the
-  // siblings a few places on (element and control block) are fetched while one goes.
-  constexpr size_t kAhead = 4;
-  const size_t count = children_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) {
-      const char* next = reinterpret_cast<const char*>(children_[i + kAhead].get());
-      __builtin_prefetch(next - 24);
-      __builtin_prefetch(next + 40);
-    }
-    auto& c = children_[i];
-    if (c.use_count() > 1 && c->ParentLink() == this) c->SetParentLink(nullptr);  // else it goes now
-    c.reset();
-  }
+  if (!EndTreeAtOnce()) ReleaseChildren();
   FreeOwned();
 }
 
+TQbXmlArena* TQbXmlElement::Arena() const { return inArena_ ? TQbXmlArena::Of(this) : nullptr; }
+
+bool TQbXmlElement::IsLinkIn(const TQbXmlElementPtr& child, const TQbXmlArena& arena) {
+  const IQbXmlElement* e = child.get();
+  if (!e || !owners::Known() || typeid(*e) != typeid(TQbXmlElement)) return false;
+  if (!static_cast<const TQbXmlElement*>(e)->inArena_ || TQbXmlArena::Of(e) != &arena) return false;
+  return owners::OwnerOf(child) == owners::OwnOwnerOf(*e);
+}
+
+void TQbXmlElement::CountReference(const TQbXmlElementPtr& child, std::ptrdiff_t sign) const {
+  if (TQbXmlArena* arena = Arena()) {
+    if (IsLinkIn(child, *arena))
+      arena->CountReferences(sign, 0);
+    else
+      arena->CountReferences(0, sign);
+  }
+}
+
+bool TQbXmlElement::EndTreeAtOnce() {
+  TQbXmlArena* arena = Arena();
+  if (!arena || arena->ForeignReferences() != 0 || arena->LiveOwners() != arena->Links() + 1) return false;
+  const void* own = owners::OwnOwnerOf(*this);
+  if (!owners::OthersHeldOnce(*arena, own)) return false;
+  new (&children_) TQbXmlElementList();  // the references go with their elements, uncounted
+  arena->ForgetOwnersBut(own);
+  return true;
+}
+
+void TQbXmlElement::LetGo(TQbXmlElementPtr& child, const IQbXmlElement* parent) {
+  if (child.use_count() > 1 && child->ParentLink() == parent) child->SetParentLink(nullptr);  // it outlives us
+  child.reset();
+}
+
+void TQbXmlElement::ReleaseChildren() {
+  TQbXmlArena* arena = Arena();
+  TQbXmlArena::TListUse lists(arena);
+  // A large tree does not fit in the caches: the siblings a few places on are fetched while one
+  // goes.
+  constexpr std::size_t kAhead = 4;
+  for (std::size_t i = 0, n = children_.size(); i < n; ++i) {
+    if (i + kAhead < n) {
+      const char* next = reinterpret_cast<const char*>(children_[i + kAhead].get());
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + 64);
+    }
+    TQbXmlElementPtr& c = children_[i];
+    if (arena) CountReference(c, -1);
+    LetGo(c, this);
+  }
+  TQbXmlElementList().swap(children_);
+}
+
 void TQbXmlElement::FreeOwned() {
-  if (capacity_ > 0) std::free(data_);
+  if (capacity_ > 0 && !inArena_) std::free(data_);
   data_ = nullptr;
-  size_ = capacity_ = 0;
+  size_ = 0;
+  capacity_ = 0;
 }
 
 size_t TQbXmlElement::Find(TQbAtom name) const {
@@ -112,10 +154,12 @@ char* TQbXmlElement::Grow(std::size_t bytes) {
   std::size_t needed = size_ + bytes;
   if (capacity_ > 0 && needed <= capacity_) return data_;
   std::size_t capacity = std::max<std::size_t>({needed, 2 * std::size_t{capacity_}, 32});
-  auto* data = static_cast<char*>(std::malloc(capacity));
+  if (capacity >= std::size_t{1} << 31) throw std::bad_alloc();
+  // An element of an arena keeps its bytes there (they go with it, see EndTreeAtOnce).
+  auto* data = static_cast<char*>(inArena_ ? Arena()->Allocate(capacity, 1) : std::malloc(capacity));
   if (!data) throw std::bad_alloc();
   if (size_ > 0) std::memcpy(data, data_, size_);
-  if (capacity_ > 0) std::free(data_);
+  if (capacity_ > 0 && !inArena_) std::free(data_);
   data_ = data;
   capacity_ = static_cast<std::uint32_t>(capacity);
   return data_;
@@ -196,14 +240,22 @@ void TQbXmlElement::VisitAttributes(const std::function<void(TQbAtom, std::strin
 TQbXmlElementPtr TQbXmlElement::AddChild(TQbXmlElementPtr child) {
   if (!child) return child;
   child->SetParentLink(this);
+  TQbXmlArena::TListUse lists(Arena());
   children_.push_back(child);
+  CountReference(child, 1);
   NoteChange();
   return child;
 }
 
 void TQbXmlElement::AdoptChildren(TQbXmlElementPtr* first, TQbXmlElementPtr* last) {
   if (first != last) NoteChange();
+  TQbXmlArena* arena = Arena();
+  TQbXmlArena::TListUse lists(arena);
   children_.reserve(children_.size() + static_cast<size_t>(last - first));
+  if (arena) {  // made in this arena by the reader: links where the owners can be told apart at all
+    std::ptrdiff_t count = last - first;
+    owners::Known() ? arena->CountReferences(count, 0) : arena->CountReferences(0, count);
+  }
   for (; first != last; ++first) {
     (*first)->SetParentLink(this);
     children_.push_back(std::move(*first));
@@ -214,6 +266,8 @@ void TQbXmlElement::RemoveChildAt(int index) {
   if (index < 0 || index >= static_cast<int>(children_.size())) return;
   auto it = children_.begin() + index;
   if ((*it)->ParentLink() == this) (*it)->SetParentLink(nullptr);
+  CountReference(*it, -1);
+  TQbXmlArena::TListUse lists(Arena());
   children_.erase(it);
   NoteChange();
 }
@@ -230,17 +284,22 @@ TQbXmlElementPtr TQbXmlElement::Clone(bool deep) const {
 }
 
 void TQbXmlElement::NoteChange() const {
-  std::pmr::memory_resource* lists = children_.get_allocator().resource();
-  if (lists != std::pmr::new_delete_resource()) {
-    auto* arena = dynamic_cast<TQbXmlArena*>(lists);
-    if (arena && !arena->Watched()) return;
-  }
+  if (inArena_ && !TQbXmlArena::Of(this)->Watched()) return;
   NoteChildListChange();
 }
 
-TQbXmlElementPtr NewXmlElementIn(TQbXmlArena& arena, TQbAtom name) {
+namespace {
+// The deleter of an element in an arena: its memory goes with the arena.
+struct TEndInArena {
+  void operator()(TQbXmlElement* element) const { element->~TQbXmlElement(); }
+};
+}  // namespace
+
+TQbXmlElementPtr NewXmlElementIn(TQbXmlArena& arena, TQbAtom name, int line) {
   TQbXmlArena::TUse use(&arena);
-  return std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(), name, 0, &arena);
+  void* memory = arena.Allocate(sizeof(TQbXmlElement), alignof(TQbXmlElement));
+  return TQbXmlElementPtr(new (memory) TQbXmlElement(name, line, &arena), TEndInArena(),
+                          TQbXmlArenaAllocator<TQbXmlElement>());
 }
 TQbXmlElementPtr NewXmlElementIn(TQbXmlArena& arena, std::string_view name) {
   return NewXmlElementIn(arena, AtomOf(name));

@@ -5,9 +5,12 @@
 // linear scan over one contiguous buffer is the cheapest lookup and keeps a large meet small in memory.
 //
 // An element of a loaded tree lives in the tree's arena (TQbXmlArena) together with its child
-// list and attribute bytes; the first change of its attributes moves them to the heap.
+// list and attribute bytes; the first change of its attributes moves them to the heap. When an
+// element goes, the elements of its arena below it that nothing else holds are let go of
+// without a destructor call each: their memory goes with the arena.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "lenex/model/qb_xml_element_intf.h"
@@ -18,9 +21,10 @@ class TQbXmlArena;
 
 class TQbXmlElement final : public IQbXmlElement {
  public:
-  // Child lists are allocated from `lists` (the heap unless given).
-  TQbXmlElement(TQbAtom name, int line, std::pmr::memory_resource* lists = std::pmr::new_delete_resource())
-      : children_(lists), name_(name), line_(line) {}
+  // `arena`: the arena this element is made in by NewXmlElementIn, which its child list and
+  // attribute bytes are cut from; none for an element on the heap.
+  TQbXmlElement(TQbAtom name, int line, TQbXmlArena* arena = nullptr)
+      : capacity_(0), inArena_(arena != nullptr), name_(name), line_(line) {}
   ~TQbXmlElement() override;
   TQbXmlElement(const TQbXmlElement&) = delete;
   TQbXmlElement& operator=(const TQbXmlElement&) = delete;
@@ -53,6 +57,7 @@ class TQbXmlElement final : public IQbXmlElement {
   }
   // Appends children that have no parent yet, making this their parent: the reader's last step
   // for an element, with its complete child list (so the list is allocated at its exact size).
+  // The children are elements the reader made in this element's arena.
   void AdoptChildren(TQbXmlElementPtr* first, TQbXmlElementPtr* last);
 
  private:
@@ -63,21 +68,39 @@ class TQbXmlElement final : public IQbXmlElement {
   void FreeOwned();
   // NoteChildListChange, unless the child list lives in an unwatched arena.
   void NoteChange() const;
+  // The arena of this element, its child list and attribute bytes (none on the heap).
+  TQbXmlArena* Arena() const;
+  // Whether `child` is an element of `arena` referenced through its own owner (a link).
+  static bool IsLinkIn(const TQbXmlElementPtr& child, const TQbXmlArena& arena);
+  // Tells this element's arena of a reference added to (+1) or taken from (-1) the child list.
+  void CountReference(const TQbXmlElementPtr& child, std::ptrdiff_t sign) const;
+  // The end of a whole tree: when every other element of this element's arena is held once, by
+  // a link in the child list of an element of the arena, and those lists reference nothing else,
+  // all of them go with this one without a destructor call each (their child lists and attribute
+  // bytes lie in the arena too) and the arena goes after this element's owner. An element that
+  // goes while its tree stays costs a comparison of two counts.
+  bool EndTreeAtOnce();
+  // Lets go of every child, one by one.
+  void ReleaseChildren();
+  // The usual end of a child's reference: the child keeps no link to a parent that goes.
+  static void LetGo(TQbXmlElementPtr& child, const IQbXmlElement* parent);
 
   static constexpr size_t kNotFound = static_cast<size_t>(-1);
   size_t Find(TQbAtom name) const;  // offset of the entry's header, or kNotFound
 
   char* data_ = nullptr;  // the attribute bytes: owned when capacity_ > 0, else in an arena
   std::uint32_t size_ = 0;
-  std::uint32_t capacity_ = 0;
+  std::uint32_t capacity_ : 31;
+  std::uint32_t inArena_ : 1;
   TQbXmlElementList children_;
   IQbXmlElement* parent_ = nullptr;
   TQbAtom name_;
   int line_;
 };
 
-// An element made in the arena, its child list too (cut from the arena as it grows).
-TQbXmlElementPtr NewXmlElementIn(TQbXmlArena& arena, TQbAtom name);
+// An element made in the arena (its owner among the arena's owners), its child list and attribute
+// bytes too (cut from the arena as they grow).
+TQbXmlElementPtr NewXmlElementIn(TQbXmlArena& arena, TQbAtom name, int line = 0);
 TQbXmlElementPtr NewXmlElementIn(TQbXmlArena& arena, std::string_view name);
 
 }  // namespace lnx

@@ -6,10 +6,10 @@
 // typed read is the same cheap scan plus a total conversion.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +23,25 @@ namespace lnx {
 class ITextWriter;
 class IQbXmlElement;
 using TQbXmlElementPtr = std::shared_ptr<IQbXmlElement>;
-// A list made anywhere uses the heap; the child lists of a loaded tree live in its arena.
-using TQbXmlElementList = std::pmr::vector<TQbXmlElementPtr>;
+// The allocator of child lists. It carries no state: a list made anywhere uses the heap; the
+// element of an arena tree cuts its own list from its arena (TQbXmlArena::TListUse, set only by
+// the element around the changes of its list).
+void* AllocateChildList(std::size_t bytes);
+void FreeChildList(void* list, std::size_t bytes);
+template <class T>
+struct TQbChildListAllocator {
+  using value_type = T;
+  TQbChildListAllocator() = default;
+  template <class U>
+  TQbChildListAllocator(const TQbChildListAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocateChildList(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) { FreeChildList(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const TQbChildListAllocator<U>&) const {
+    return true;
+  }
+};
+using TQbXmlElementList = std::vector<TQbXmlElementPtr, TQbChildListAllocator<TQbXmlElementPtr>>;
 
 // Enumerator over a snapshot of an element's children: starts before the first child.
 class TQbXmlElementEnumerator {

@@ -205,11 +205,10 @@ bool TreeBuilder::StartTag() {
     Report("Elements nested too deeply !");
     return false;
   }
-  auto element = std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(),
-                                                     atoms_.Of(scanner_.TokenText()), scanner_.MessageLine(), arena_);
+  TQbXmlElementPtr element = NewXmlElementIn(*arena_, atoms_.Of(scanner_.TokenText()), scanner_.MessageLine());
+  auto* made = static_cast<TQbXmlElement*>(element.get());
   TQbXmlElement* top = Top();
-  if (top == root_ && qb::EqualsNoCaseAscii(scanner_.TokenText(), "VERSION")) versionElement_ = element.get();
-  TQbXmlElement* made = element.get();
+  if (top == root_ && qb::EqualsNoCaseAscii(scanner_.TokenText(), "VERSION")) versionElement_ = made;
   if (top) {
     open_.push_back(std::move(element));
   } else {
@@ -284,8 +283,8 @@ bool TQbLenexReaderDefault::Read() {
   } hold{arena};
   TQbXmlArena::TUse use(arena);
   static const TQbAtom kLenex = AtomOf("LENEX");
-  auto root = std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(), kLenex, 0, arena);
-  root_ = root;
+  root_ = NewXmlElementIn(*arena, kLenex);
+  auto* root = static_cast<TQbXmlElement*>(root_.get());
 
   // Text, comments, instructions and declarations may stand before the first tag.
   TQbTokenType token;
@@ -297,7 +296,7 @@ bool TQbLenexReaderDefault::Read() {
   bool versionOne = false;
   if (token == TQbTokenType::StartTag && scanner.TokenText() == "LENEX") {
     Progress().SetTotal(static_cast<std::int64_t>(text.size()));
-    TreeBuilder builder(scanner, root.get(), arena, errors_, mapped_.get(), Progress());
+    TreeBuilder builder(scanner, root, arena, errors_, mapped_.get(), Progress());
     versionOne = builder.ReadBody();
     idsKnownClean_ = builder.IdReferencesKnownClean();
   }
