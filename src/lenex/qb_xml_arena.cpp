@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 
 #include "lenex/model/qb_xml_element_intf.h"
@@ -49,24 +50,80 @@ void MakeReady(char* from, char* to) {
 }
 }  // namespace
 
+// Blocks of arenas that ended wait here for the next tree (the next document, or the same one
+// opened again), with their pages still written to: taking them costs no page faults. Their
+// pages are marked free for the system to take back when it needs memory; until then, writing to
+// them again keeps them.
+class BlockPool {
+ public:
+  static BlockPool& Instance() {
+    static BlockPool* pool = new BlockPool();  // never destroyed: arenas may end at exit
+    return *pool;
+  }
+  // A block of kBlockBytes, and how many of its first bytes are written to already.
+  void* Take(std::size_t& ready) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!kept_.empty()) {
+        Kept k = kept_.back();
+        kept_.pop_back();
+        ready = k.ready;
+        return k.block;
+      }
+    }
+    ready = 0;
+    return std::aligned_alloc(TQbXmlArena::kBlockBytes, TQbXmlArena::kBlockBytes);
+  }
+  void GiveBack(void* block, std::size_t ready) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (kept_.size() < kKeptBlocks) {
+#if defined(MADV_FREE)
+        std::size_t pages = ready / 4096 * 4096;
+        if (pages > 4096) madvise(static_cast<char*>(block) + 4096, pages - 4096, MADV_FREE);
+#endif
+        kept_.push_back({block, ready});
+        return;
+      }
+    }
+    std::free(block);
+  }
+
+ private:
+  static constexpr std::size_t kKeptBlocks = 64;
+  struct Kept {
+    void* block;
+    std::size_t ready;
+  };
+  std::mutex mutex_;
+  std::vector<Kept> kept_;
+};
+
 TQbXmlArena* TQbXmlArena::Of(const void* element) {
   auto address = reinterpret_cast<std::uintptr_t>(element) & ~(std::uintptr_t{kBlockBytes} - 1);
   return reinterpret_cast<const Block*>(address)->arena;
 }
 
 TQbXmlArena::~TQbXmlArena() {
-  for (Block* chain : {main_.blocks, owners_.blocks, large_}) {
-    while (chain) {
-      Block* previous = chain->previous;
-      std::free(chain);
-      chain = previous;
+  for (Region* region : {&main_, &owners_}) {
+    for (Block* b = region->blocks; b;) {
+      Block* previous = b->previous;
+      BlockPool::Instance().GiveBack(b, b == region->blocks ? kHeader + region->size : kBlockBytes);
+      b = previous;
     }
+  }
+  for (Block* b = large_; b;) {
+    Block* previous = b->previous;
+    std::free(b);
+    b = previous;
   }
 }
 
-TQbXmlArena::Block* TQbXmlArena::NewBlock(std::size_t total, Block*& chain) {
-  auto* block = static_cast<Block*>(std::aligned_alloc(kBlockBytes, total));
-  if (!block) throw std::bad_alloc();
+TQbXmlArena::Block* TQbXmlArena::NewBlock(std::size_t total, Block*& chain, std::size_t& ready) {
+  void* memory = total == kBlockBytes ? BlockPool::Instance().Take(ready) : std::aligned_alloc(kBlockBytes, total);
+  if (total != kBlockBytes) ready = 0;
+  if (!memory) throw std::bad_alloc();
+  auto* block = static_cast<Block*>(memory);
   *block = {chain, total - kHeader, this};
   chain = block;
   reserved_ += total;
@@ -78,9 +135,11 @@ void* TQbXmlArena::Region::AllocateMore(TQbXmlArena& arena, std::size_t bytes, s
   std::size_t at = (used + alignment - 1) & ~(alignment - 1);
   if (!data || at + bytes > kBlockBytes - kHeader) {
     if (blocks) blocks->size = used;  // what a full block holds
-    data = reinterpret_cast<char*>(arena.NewBlock(kBlockBytes, blocks)) + kHeader;
+    std::size_t ready = 0;
+    data = reinterpret_cast<char*>(arena.NewBlock(kBlockBytes, blocks, ready)) + kHeader;
     used = at = 0;
-    size = 0;
+    size = ready > kHeader ? ready - kHeader : 0;
+    if (at + bytes <= size) return Allocate(arena, bytes, alignment);
   }
   // Ready up to the step boundary (counted from the block's start) past the request.
   char* start = data - kHeader;
@@ -94,7 +153,8 @@ void* TQbXmlArena::Region::AllocateMore(TQbXmlArena& arena, std::size_t bytes, s
 // A large child list or attribute text: a block of its own, leaving the current one current.
 void* TQbXmlArena::AllocateInOwnBlock(std::size_t bytes, std::size_t alignment) {
   std::size_t total = (kHeader + bytes + alignment + kBlockBytes - 1) / kBlockBytes * kBlockBytes;
-  Block* block = NewBlock(total, large_);
+  std::size_t ready;
+  Block* block = NewBlock(total, large_, ready);
   auto start = reinterpret_cast<std::uintptr_t>(block) + kHeader;
   return reinterpret_cast<void*>((start + alignment - 1) & ~(std::uintptr_t{alignment} - 1));
 }
@@ -125,16 +185,12 @@ std::vector<TQbXmlArena::TSpan> TQbXmlArena::OwnerSpans() const {
   return spans;
 }
 
-void TQbXmlArena::ForgetOwnersBut(const void* kept) {
+void TQbXmlArena::ForgetOtherOwners() {
+  // The owners let go of keep the counts they had (one shared pointer, no weak one), so a later
+  // look at the owners of an arena its maker still holds passes over them as it should.
   std::size_t others = LiveOwners() - 1;
   links_ = foreign_ = 0;
   live_.store(1, std::memory_order_relaxed);
-  // Owners the arena outlives must not be looked at again as live ones.
-  if (refs_.load(std::memory_order_relaxed) > others + 1 && OwnerBytes() > 0) {
-    for (const TSpan& span : OwnerSpans())
-      for (const char* p = span.begin; p + ownerBytes_ <= span.end; p += ownerBytes_)
-        if (p != kept) *reinterpret_cast<void**>(const_cast<char*>(p)) = nullptr;
-  }
   Release(others);
 }
 

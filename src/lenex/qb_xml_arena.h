@@ -1,4 +1,4 @@
-// TQbXmlArena: the memory of one loaded element tree. Elements, their shared-pointer control
+// TQbXmlArena: the memory of one loaded element tree. Elements with their shared-pointer control
 // blocks (owners), attribute bytes and child lists are cut from large blocks and never freed one
 // by one; the blocks go back at once when the last owner made in the arena is gone.
 //
@@ -7,8 +7,9 @@
 // long as anyone holds it. Child lists and attribute bytes need no count: they live only as long
 // as their element.
 //
-// Owners lie apart from everything else, one after the other in blocks of their own, so that the
-// end of a tree can look at all of them in one pass (see TQbXmlElement). For that the arena also
+// Owners (each with its element inside) lie apart from everything else, one after the other in
+// blocks of their own, so that the end of a tree can look at all of them in one pass (see
+// TQbXmlElement). For that the arena also
 // keeps the counts the elements tell it: the references in its elements' child lists to its own
 // elements (links) and to anything else (foreign references).
 #pragma once
@@ -93,9 +94,10 @@ class TQbXmlArena final {
     const char* end;
   };
   std::vector<TSpan> OwnerSpans() const;
-  // Every live owner but `kept` is let go of together: their elements end without a destructor
-  // call and their memory goes with the arena (which `kept` still holds).
-  void ForgetOwnersBut(const void* kept);
+  // Every live owner but one (of the element that goes last) is let go of together: their
+  // elements end without a destructor call and their memory goes with the arena (which the one
+  // left still holds).
+  void ForgetOtherOwners();
 
  private:
   struct Block;
@@ -134,7 +136,8 @@ class TQbXmlArena final {
     return counter.fetch_add(delta, std::memory_order_acq_rel);
   }
   ~TQbXmlArena();
-  Block* NewBlock(std::size_t total, Block*& chain);
+  // A block of `total` bytes at the head of `chain`; `ready`: the bytes of it written to already.
+  Block* NewBlock(std::size_t total, Block*& chain, std::size_t& ready);
   void* AllocateInOwnBlock(std::size_t bytes, std::size_t alignment);
   static thread_local TQbXmlArena* current_;
   static thread_local TQbXmlArena* lists_;
@@ -153,9 +156,8 @@ class TQbXmlArena final {
   bool watched_ = true;
 };
 
-// The allocator of the owners of elements made in the arena of the current TUse (shared pointers
-// made with it and a deleter that only ends the element). It carries no state, so the owners are
-// no larger than the library makes them.
+// The allocator of elements made with their owners (std::allocate_shared) in the arena of the
+// current TUse. It carries no state, so the owners are no larger than std::make_shared's.
 template <class T>
 struct TQbXmlArenaAllocator {
   using value_type = T;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <string>
 #include <typeinfo>
@@ -92,7 +93,7 @@ bool TQbXmlElement::EndTreeAtOnce() {
   const void* own = owners::OwnOwnerOf(*this);
   if (!owners::OthersHeldOnce(*arena, own)) return false;
   new (&children_) TQbXmlElementList();  // the references go with their elements, uncounted
-  arena->ForgetOwnersBut(own);
+  arena->ForgetOtherOwners();
   return true;
 }
 
@@ -248,18 +249,15 @@ TQbXmlElementPtr TQbXmlElement::AddChild(TQbXmlElementPtr child) {
 }
 
 void TQbXmlElement::AdoptChildren(TQbXmlElementPtr* first, TQbXmlElementPtr* last) {
-  if (first != last) NoteChange();
+  if (first == last) return;
   TQbXmlArena* arena = Arena();
   TQbXmlArena::TListUse lists(arena);
-  children_.reserve(children_.size() + static_cast<size_t>(last - first));
   if (arena) {  // made in this arena by the reader: links where the owners can be told apart at all
     std::ptrdiff_t count = last - first;
     owners::Known() ? arena->CountReferences(count, 0) : arena->CountReferences(0, count);
   }
-  for (; first != last; ++first) {
-    (*first)->SetParentLink(this);
-    children_.push_back(std::move(*first));
-  }
+  for (TQbXmlElementPtr* c = first; c != last; ++c) static_cast<TQbXmlElement*>(c->get())->parent_ = this;
+  children_.insert(children_.end(), std::make_move_iterator(first), std::make_move_iterator(last));
 }
 
 void TQbXmlElement::RemoveChildAt(int index) {
@@ -288,18 +286,9 @@ void TQbXmlElement::NoteChange() const {
   NoteChildListChange();
 }
 
-namespace {
-// The deleter of an element in an arena: its memory goes with the arena.
-struct TEndInArena {
-  void operator()(TQbXmlElement* element) const { element->~TQbXmlElement(); }
-};
-}  // namespace
-
 TQbXmlElementPtr NewXmlElementIn(TQbXmlArena& arena, TQbAtom name, int line) {
   TQbXmlArena::TUse use(&arena);
-  void* memory = arena.Allocate(sizeof(TQbXmlElement), alignof(TQbXmlElement));
-  return TQbXmlElementPtr(new (memory) TQbXmlElement(name, line, &arena), TEndInArena(),
-                          TQbXmlArenaAllocator<TQbXmlElement>());
+  return std::allocate_shared<TQbXmlElement>(TQbXmlArenaAllocator<TQbXmlElement>(), name, line, &arena);
 }
 TQbXmlElementPtr NewXmlElementIn(TQbXmlArena& arena, std::string_view name) {
   return NewXmlElementIn(arena, AtomOf(name));

@@ -57,7 +57,8 @@ class TQbXmlElement final : public IQbXmlElement {
   }
   // Appends children that have no parent yet, making this their parent: the reader's last step
   // for an element, with its complete child list (so the list is allocated at its exact size).
-  // The children are elements the reader made in this element's arena.
+  // The children are elements the reader made in this element's arena; the reader notes the
+  // change of the child lists once for the whole tree (NoteChildListChange).
   void AdoptChildren(TQbXmlElementPtr* first, TQbXmlElementPtr* last);
 
  private:
@@ -98,8 +99,8 @@ class TQbXmlElement final : public IQbXmlElement {
   int line_;
 };
 
-// An element made in the arena (its owner among the arena's owners), its child list and attribute
-// bytes too (cut from the arena as they grow).
+// An element made in the arena together with its owner (std::allocate_shared), its child list
+// and attribute bytes too (cut from the arena as they grow).
 TQbXmlElementPtr NewXmlElementIn(TQbXmlArena& arena, TQbAtom name, int line = 0);
 TQbXmlElementPtr NewXmlElementIn(TQbXmlArena& arena, std::string_view name);
 

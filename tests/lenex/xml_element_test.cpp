@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "lenex/model/qb_xml_element_intf.h"
@@ -8,6 +10,7 @@
 #include "lenex/qb_name_atoms.h"
 #include "lenex/qb_xml_arena.h"
 #include "lenex/qb_xml_element.h"
+#include "lenex/reader/qb_lenex_reader_default.h"
 
 using namespace lnx;
 
@@ -174,4 +177,92 @@ TEST(XmlElement, UnwatchedArenaTreesChangeWithoutCounting) {
   before = ChildListGeneration();
   NewXmlElement("MEETS")->AddNewChild("MEET");
   EXPECT_GT(ChildListGeneration(), before);
+}
+
+// A loaded tree goes at once when nothing outside holds any of it; whatever is still held when
+// it goes keeps working (run under the address sanitizer, a use of freed memory or a leak fails
+// here too).
+TEST(XmlElement, ALoadedTreeGoesWhileItsPartsAreHeld) {
+  const std::string kText =
+      "<LENEX version=\"3.0\"><MEETS><MEET name=\"A\"><EVENTS>"
+      "<EVENT eventid=\"1\" number=\"1\"><SWIMSTYLE distance=\"100\"/></EVENT>"
+      "<EVENT eventid=\"2\" number=\"2\"/></EVENTS></MEET></MEETS></LENEX>";
+  auto eventsOf = [](const TQbXmlElementPtr& root) {
+    return root->GetChild(0)->GetChild(0)->GetChild(0);  // MEETS, MEET, EVENTS
+  };
+  // Each case prepares the tree and answers what it checks once the tree is gone.
+  struct Case {
+    const char* name;
+    std::function<std::function<void()>(const TQbXmlElementPtr& root)> prepare;
+  };
+  const Case cases[] = {
+      {"nothing held", [](const TQbXmlElementPtr&) { return [] {}; }},
+      {"an element",
+       [&](const TQbXmlElementPtr& root) {
+         TQbXmlElementPtr event = eventsOf(root)->GetChild(0);
+         return [event] {
+           EXPECT_EQ(event->GetAttribute("number"), "1");
+           EXPECT_EQ(event->GetChild(0)->GetAttribute("distance"), "100");
+           EXPECT_EQ(event->GetParent(), nullptr);
+           event->SetAttribute("number", "a longer number than before");
+           event->AddNewChild("HEATS");
+           EXPECT_EQ(event->GetAttribute("number"), "a longer number than before");
+         };
+       }},
+      {"a weak pointer",
+       [&](const TQbXmlElementPtr& root) {
+         std::weak_ptr<IQbXmlElement> weak = eventsOf(root)->GetChild(1);
+         return [weak] { EXPECT_TRUE(weak.expired()); };
+       }},
+      {"an element taken out of the tree",
+       [&](const TQbXmlElementPtr& root) {
+         TQbXmlElementPtr event = eventsOf(root)->GetChild(0);
+         eventsOf(root)->RemoveChild(event);
+         return [event] { EXPECT_EQ(event->GetChild(0)->GetAttribute("distance"), "100"); };
+       }},
+      {"a heap element added, not held",
+       [&](const TQbXmlElementPtr& root) {
+         eventsOf(root)->GetChild(1)->AddNewChild("HEATS")->SetAttribute("note", "made later");
+         return [] {};
+       }},
+      {"a heap element added and held",
+       [&](const TQbXmlElementPtr& root) {
+         TQbXmlElementPtr heats = eventsOf(root)->GetChild(1)->AddNewChild("HEATS");
+         return [heats] { EXPECT_EQ(heats->GetParent(), nullptr); };
+       }},
+      {"an element listed twice",
+       [&](const TQbXmlElementPtr& root) {
+         root->AddChildrenOf(root->GetChild(0));  // MEET in MEETS and in LENEX
+         return [] {};
+       }},
+      {"changed attributes",
+       [&](const TQbXmlElementPtr& root) {
+         for (const auto& event : eventsOf(root)->Children()) event->SetAttribute("gender", std::string(300, 'M'));
+         return [] {};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto reader = TQbLenexReaderDefault::FromText(kText);
+    ASSERT_TRUE(reader->Read());
+    TQbXmlElementPtr root = reader->Root();
+    reader.reset();
+    auto check = c.prepare(root);
+    root.reset();
+    check();
+  }
+}
+
+// The maker of an arena may let trees in it go and make new ones before it lets go of the arena.
+TEST(XmlElement, TreesComeAndGoInAnArenaItsMakerHolds) {
+  TQbXmlArena* arena = TQbXmlArena::Create();
+  for (int round = 0; round < 3; ++round) {
+    auto root = NewXmlElementIn(*arena, "MEETS");
+    for (int i = 0; i < 50; ++i) root->AddChild(NewXmlElementIn(*arena, "MEET"))->SetAttribute("name", "x");
+    TQbXmlElementPtr kept = round == 1 ? root->GetChild(7) : nullptr;
+    root.reset();
+    EXPECT_EQ(arena->LiveOwners(), kept ? 1u : 0u);
+    if (kept) EXPECT_EQ(kept->GetAttribute("name"), "x");
+  }
+  arena->Release();
 }

@@ -9,6 +9,7 @@
 #include "base/temp_files.h"
 #include "lenex/container/lenex_source_file.h"
 #include "lenex/qb_attribute_forms.h"
+#include "lenex/qb_child_list_generation.h"
 #include "lenex/qb_id_ref_checker.h"
 #include "lenex/qb_xml_arena.h"
 #include "lenex/qb_xml_element.h"
@@ -135,6 +136,7 @@ class TreeBuilder {
 };
 
 bool TreeBuilder::ReadBody() {
+  stack_.reserve(64);
   stack_.push_back({root_, "LENEX", 0});
   ids_.Open(0, root_->NameAtom());
   open_.reserve(1024);
@@ -188,6 +190,7 @@ bool TreeBuilder::ReadBody() {
   FlushAttributes();
   if (versionOne || !stack_.empty() || !errors_.empty()) ids_.GiveUp();
   while (!stack_.empty()) CloseTop();  // elements the input left open keep what they have
+  NoteChildListChange();               // the tree's child lists, all at once
   return versionOne;
 }
 
@@ -215,7 +218,10 @@ bool TreeBuilder::StartTag() {
     orphans_.push_back(std::move(element));
     ids_.GiveUp();
   }
-  stack_.push_back({made, scanner_.TokenText(), open_.size()});
+  Frame& frame = stack_.emplace_back();  // filled in place: a whole frame built aside costs a stall
+  frame.element = made;
+  frame.name = scanner_.TokenText();
+  frame.firstChild = open_.size();
   ids_.Open(stack_.size() - 1, made->NameAtom());
   return true;
 }
