@@ -240,13 +240,27 @@ TIdReferenceTracker::TIdReferenceTracker() = default;
 TIdReferenceTracker::~TIdReferenceTracker() = default;
 
 namespace {
-// The containers whose first one in an element counts, as bits.
+// The containers whose first one in an element counts, as bits. Asked for every element read: a
+// small table by atom answers without a search.
 std::uint16_t ContainerBit(TQbAtom name) {
-  const Atoms& a = A();
-  const TQbAtom containers[] = {a.meets,    a.sessions, a.events,  a.ageGroups, a.clubs,
-                                a.athletes, a.relays,   a.results, a.entries,   a.positions};
-  for (size_t i = 0; i < std::size(containers); ++i)
-    if (containers[i] == name) return static_cast<std::uint16_t>(1u << i);
+  struct Table {
+    TQbAtom atom[64] = {};
+    std::uint16_t bit[64] = {};
+    Table() {
+      const Atoms& a = A();
+      const TQbAtom containers[] = {a.meets,    a.sessions, a.events,  a.ageGroups, a.clubs,
+                                    a.athletes, a.relays,   a.results, a.entries,   a.positions};
+      for (size_t i = 0; i < std::size(containers); ++i) {
+        size_t slot = containers[i] & 63;
+        while (bit[slot] != 0) slot = (slot + 1) & 63;
+        atom[slot] = containers[i];
+        bit[slot] = static_cast<std::uint16_t>(1u << i);
+      }
+    }
+  };
+  static const Table table;
+  for (size_t slot = name & 63; table.bit[slot] != 0; slot = (slot + 1) & 63)
+    if (table.atom[slot] == name) return table.bit[slot];
   return 0;
 }
 }  // namespace

@@ -79,6 +79,7 @@ bool OthersHeldOnce(const TQbXmlArena& arena, const void* kept) {
   if (!Known() || size == 0) return false;
   for (const TQbXmlArena::TSpan& span : arena.OwnerSpans()) {
     for (const char* p = span.begin; p + size <= span.end; p += size) {
+      __builtin_prefetch(p + 16 * size);
       if (p == kept || FirstWord(p) == nullptr) continue;  // freed: its table pointer is null
       if (UseCount(p) != 1 || WeakCount(p) != 2) return false;
     }

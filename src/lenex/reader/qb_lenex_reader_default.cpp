@@ -21,7 +21,7 @@ namespace lnx {
 namespace {
 
 // Whether two texts are equal, compared a word at a time.
-bool SameText(std::string_view x, std::string_view y) {
+[[gnu::always_inline]] inline bool SameText(std::string_view x, std::string_view y) {
   auto u64 = [](const char* p) {
     std::uint64_t v;
     std::memcpy(&v, p, 8);
