@@ -55,6 +55,18 @@ void MakeReady(char* from, char* to) {
 // pages are marked free for the system to take back when it needs memory; until then, writing to
 // them again keeps them.
 class BlockPool {
+#if defined(__SANITIZE_ADDRESS__)
+  static constexpr bool kKeepBlocks = false;  // a use after the end of an arena must be caught
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  static constexpr bool kKeepBlocks = false;
+#else
+  static constexpr bool kKeepBlocks = true;
+#endif
+#else
+  static constexpr bool kKeepBlocks = true;
+#endif
+
  public:
   static BlockPool& Instance() {
     static BlockPool* pool = new BlockPool();  // never destroyed: arenas may end at exit
@@ -75,7 +87,7 @@ class BlockPool {
     return std::aligned_alloc(TQbXmlArena::kBlockBytes, TQbXmlArena::kBlockBytes);
   }
   void GiveBack(void* block, std::size_t ready) {
-    {
+    if (kKeepBlocks) {
       std::lock_guard<std::mutex> lock(mutex_);
       if (kept_.size() < kKeptBlocks) {
 #if defined(MADV_FREE)

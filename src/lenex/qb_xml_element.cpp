@@ -256,7 +256,6 @@ void TQbXmlElement::AdoptChildren(TQbXmlElementPtr* first, TQbXmlElementPtr* las
     std::ptrdiff_t count = last - first;
     owners::Known() ? arena->CountReferences(count, 0) : arena->CountReferences(0, count);
   }
-  for (TQbXmlElementPtr* c = first; c != last; ++c) static_cast<TQbXmlElement*>(c->get())->parent_ = this;
   children_.insert(children_.end(), std::make_move_iterator(first), std::make_move_iterator(last));
 }
 

@@ -55,10 +55,11 @@ class TQbXmlElement final : public IQbXmlElement {
   void AppendNewAttribute(TQbAtom name, std::string_view value) {
     if (!value.empty()) AppendAttribute(name, value);
   }
-  // Appends children that have no parent yet, making this their parent: the reader's last step
-  // for an element, with its complete child list (so the list is allocated at its exact size).
-  // The children are elements the reader made in this element's arena; the reader notes the
-  // change of the child lists once for the whole tree (NoteChildListChange).
+  // Appends children whose parent link names this element already: the reader's last step for
+  // an element, with its complete child list (so the list is allocated at its exact size). The
+  // children are elements the reader made in this element's arena (and linked to it when it made
+  // them); the reader notes the change of the child lists once for the whole tree
+  // (NoteChildListChange).
   void AdoptChildren(TQbXmlElementPtr* first, TQbXmlElementPtr* last);
 
  private:

@@ -213,6 +213,7 @@ bool TreeBuilder::StartTag() {
   TQbXmlElement* top = Top();
   if (top == root_ && qb::EqualsNoCaseAscii(scanner_.TokenText(), "VERSION")) versionElement_ = made;
   if (top) {
+    made->SetParentLink(top);  // now, while the child is at hand; the parent lists it at its end
     open_.push_back(std::move(element));
   } else {
     orphans_.push_back(std::move(element));

@@ -280,7 +280,8 @@ TEST(DetailLines, ARelaySwimmersNameTooLongForItsLineEndsInAnEllipsisBeforeTheLe
   for (int leg = 2; leg <= 4; ++leg) {
     const std::string whole = "AVERYLONGDOUBLEBARRELLEDNAME" + std::to_string(leg) + ", Ann";
     const app::TPaintItem* name = nullptr;
-    for (const auto& item : painter.Texts())
+    const auto texts = painter.Texts();  // a copy: `name` points into it
+    for (const auto& item : texts)
       if (item.whole == whole) name = &item;
     ASSERT_NE(name, nullptr) << leg;
     EXPECT_EQ(name->text.substr(name->text.size() - 3), "\xE2\x80\xA6") << name->text;
