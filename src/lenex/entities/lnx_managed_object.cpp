@@ -13,7 +13,7 @@ TQbXmlElementPtr TLnxAbstractManagedObject::Ancestor(std::string_view name) cons
 }
 
 TQbXmlElementPtr TLnxAbstractManagedObject::Container(std::string_view name) const {
-  return element_->GetOrCreateChild(name);
+  return element_->ChildOrEmpty(name);
 }
 
 bool TLnxAbstractManagedObject::PlacesFromRankings() const {

@@ -35,7 +35,8 @@ class TLnxAbstractManagedObject : public virtual IQbElementOf {
   TQbXmlElementPtr Ancestor(std::string_view name) const;
   std::string Attr(std::string_view name) const { return element_->GetAttribute(name); }
   int Int(std::string_view name) const { return element_->GetAsInteger(name); }
-  // A container child, created when missing.
+  // A container child; when missing, an empty one outside the tree (reading leaves the document
+  // as it is).
   TQbXmlElementPtr Container(std::string_view name) const;
   // LENEX 3.0 and later (the root's "version", compared byte-wise): places come from the
   // events' RANKINGS.
