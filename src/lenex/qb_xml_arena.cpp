@@ -18,15 +18,14 @@ struct TQbXmlArena::Block {
   TQbXmlArena* arena;
 };
 
-thread_local TQbXmlArena* TQbXmlArena::current_ = nullptr;
-thread_local TQbXmlArena* TQbXmlArena::lists_ = nullptr;
 
 void* AllocateChildList(std::size_t bytes) {
   if (TQbXmlArena* arena = TQbXmlArena::ListArena()) return arena->Allocate(bytes, alignof(TQbXmlElementPtr));
   return ::operator new(bytes);
 }
 void FreeChildList(void* list, std::size_t bytes) {
-  if (!TQbXmlArena::ListArena()) ::operator delete(list, bytes);
+  (void)bytes;
+  if (!TQbXmlArena::ListArena()) ::operator delete(list);
 }
 
 // Blocks are mapped apart by the system's allocator and made ready (their pages written to

@@ -35,32 +35,34 @@ class TQbXmlArena final {
   bool Watched() const { return watched_; }
   // The arena of anything allocated in it but a large block of its own (found from its address).
   static TQbXmlArena* Of(const void* element);
-  // The arena owners are made in, on this thread, while a TUse lasts.
-  class TUse {
+  // Sets one of the arenas of this thread for as long as it lasts.
+  template <TQbXmlArena*& (*Slot)()>
+  class TSet {
    public:
-    explicit TUse(TQbXmlArena* arena) : previous_(current_) { current_ = arena; }
-    ~TUse() { current_ = previous_; }
-    TUse(const TUse&) = delete;
-    TUse& operator=(const TUse&) = delete;
+    explicit TSet(TQbXmlArena* arena) : previous_(Slot()) { Slot() = arena; }
+    ~TSet() { Slot() = previous_; }
+    TSet(const TSet&) = delete;
+    TSet& operator=(const TSet&) = delete;
 
    private:
     TQbXmlArena* previous_;
   };
-  static TQbXmlArena* Current() { return current_; }
+  static TQbXmlArena*& CurrentSlot() {
+    static thread_local TQbXmlArena* arena = nullptr;
+    return arena;
+  }
+  static TQbXmlArena*& ListSlot() {
+    static thread_local TQbXmlArena* arena = nullptr;
+    return arena;
+  }
+  // The arena owners are made in, on this thread, while a TUse lasts.
+  using TUse = TSet<&CurrentSlot>;
+  static TQbXmlArena* Current() { return CurrentSlot(); }
   // The arena child lists are cut from on this thread while a TListUse lasts (none: the heap).
   // Only an element sets it, around the changes of its own list, so that a list is freed as it
   // was allocated.
-  class TListUse {
-   public:
-    explicit TListUse(TQbXmlArena* arena) : previous_(lists_) { lists_ = arena; }
-    ~TListUse() { lists_ = previous_; }
-    TListUse(const TListUse&) = delete;
-    TListUse& operator=(const TListUse&) = delete;
-
-   private:
-    TQbXmlArena* previous_;
-  };
-  static TQbXmlArena* ListArena() { return lists_; }
+  using TListUse = TSet<&ListSlot>;
+  static TQbXmlArena* ListArena() { return ListSlot(); }
   TQbXmlArena(const TQbXmlArena&) = delete;
   TQbXmlArena& operator=(const TQbXmlArena&) = delete;
 
@@ -139,8 +141,6 @@ class TQbXmlArena final {
   // A block of `total` bytes at the head of `chain`; `ready`: the bytes of it written to already.
   Block* NewBlock(std::size_t total, Block*& chain, std::size_t& ready);
   void* AllocateInOwnBlock(std::size_t bytes, std::size_t alignment);
-  static thread_local TQbXmlArena* current_;
-  static thread_local TQbXmlArena* lists_;
 
   static const std::size_t kHeader;  // the bytes of a block before its data
   Region main_;
