@@ -6,10 +6,12 @@
 
 namespace lnx {
 
-std::string EscapeXmlValue(std::string_view value) {
-  std::string_view v = qb::TrimView(value);
-  std::string out;
-  out.reserve(v.size());
+void AppendEscapedXmlValue(std::string& out, std::string_view value) {
+  const std::string_view v = qb::TrimView(value);
+  if (v.find_first_of("&<>\"'") == std::string_view::npos) {
+    out.append(v);
+    return;
+  }
   for (char c : v) {
     switch (c) {
       case '&':
@@ -31,6 +33,12 @@ std::string EscapeXmlValue(std::string_view value) {
         out += c;
     }
   }
+}
+
+std::string EscapeXmlValue(std::string_view value) {
+  std::string out;
+  out.reserve(value.size());
+  AppendEscapedXmlValue(out, value);
   return out;
 }
 

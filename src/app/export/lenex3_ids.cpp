@@ -79,9 +79,9 @@ std::string TResultIds::Key(const lnx::IQbLenexResult& result) const {
   return key;
 }
 
-void TResultIds::Add(std::shared_ptr<const lnx::IQbLenexResult> result, lnx::TQbXmlElementPtr element) {
+void TResultIds::Add(std::shared_ptr<const lnx::IQbLenexResult> result) {
   plan_.Add(result->GetId());
-  written_.push_back({std::move(result), std::move(element), 0});
+  written_.push_back({std::move(result), 0});
 }
 
 void TResultIds::Finish() {
@@ -90,8 +90,6 @@ void TResultIds::Finish() {
   for (size_t i = 0; i < written_.size(); ++i) {
     TWritten& w = written_[i];
     w.id = plan_.IdAt(i);
-    w.element->SetAsInteger("resultid", w.id);
-    w.element.reset();
     bySourceId_.emplace_back(w.result->GetId(), i);
   }
   std::sort(bySourceId_.begin(), bySourceId_.end());

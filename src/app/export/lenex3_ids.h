@@ -13,7 +13,6 @@
 
 #include "lenex/model/qb_lenex_entry_intf.h"
 #include "lenex/model/qb_lenex_heat_intf.h"
-#include "lenex/model/qb_xml_element_intf.h"
 
 namespace app {
 class TRelayPlaces;
@@ -70,17 +69,18 @@ class THeatTable {
 class TResultIds {
  public:
   explicit TResultIds(const TRelayPlaces& relays) : relays_(relays) {}
-  // A written RESULT element, in document order.
-  void Add(std::shared_ptr<const lnx::IQbLenexResult> result, lnx::TQbXmlElementPtr element);
-  // Sets "resultid" on every added element.
+  // A written result, in document order.
+  void Add(std::shared_ptr<const lnx::IQbLenexResult> result);
+  // Fixes the ids of the results added (once, after the last Add).
   void Finish();
+  // The written id of the index-th result added.
+  int IdAt(size_t index) const { return index < written_.size() ? written_[index].id : 0; }
   // The written id of the result; 0 when it was not written.
   int Find(const lnx::IQbLenexResult& result) const;
 
  private:
   struct TWritten {
     std::shared_ptr<const lnx::IQbLenexResult> result;
-    lnx::TQbXmlElementPtr element;
     int id = 0;
   };
   std::string Key(const lnx::IQbLenexResult& result) const;

@@ -1,0 +1,69 @@
+// LENEX XML text written as it is made, element by element, in the element writer's layout: one
+// blank of indent per level, CR LF after every tag, " />" closing an element with nothing in it,
+// attributes with empty values left out. Values are escaped and formatted by the rules the
+// element tree uses (lnx::AppendEscapedXmlValue, the attribute forms).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/date_time.h"
+#include "swim/qbsw_codes.h"
+#include "swim/qbsw_fina_id.h"
+
+namespace app::lenex3 {
+
+class TXmlStream {
+ public:
+  // Appends to `out`; the elements opened first are indented by `level`.
+  TXmlStream(std::string& out, int level) : out_(out), level_(level) {}
+
+  // Starts an element inside the open one (names are literals: they are kept until Close).
+  void Open(std::string_view name);
+  // What an element with nothing in it becomes when closed.
+  enum TEmpty { kKeepEmpty, kDropEmpty };
+  // Ends the innermost element. An element without attributes and children is written as
+  // "<NAME />" (kKeepEmpty) or not at all (kDropEmpty).
+  void Close(TEmpty empty = kKeepEmpty);
+
+  // Attributes of the innermost element, before its first child.
+  void Attribute(std::string_view name, std::string_view value);
+  void Integer(std::string_view name, int value);
+  void IntegerOrNone(std::string_view name, int value);
+  void Date(std::string_view name, qb::TDateTime value);
+  void Time(std::string_view name, qb::TDateTime value);
+  void SwimTime(std::string_view name, std::int32_t milliseconds);
+  void FinaId(std::string_view name, const qbsw::TQbSwFinaId& value);
+  // The exchange code of a value; nothing for a value without one.
+  void Code(std::string_view name, qbsw::TQbSwCodeList list, int code);
+  // The value, unless it equals the value it is the English form of ("name.en" of "name"): a
+  // reader takes the base then. An English form the model derived (the name in plain letters) is
+  // written as it is shown.
+  void UnlessSame(std::string_view name, const std::string& value, const std::string& base);
+
+  // Text of whole elements written elsewhere (one level deeper), as children of the open element.
+  void AppendChildren(std::string_view text);
+  // The level the children of the innermost element are written at.
+  int ChildLevel() const { return level_ + static_cast<int>(stack_.size()); }
+  // Where the next byte goes.
+  size_t Position() const { return out_.size(); }
+
+ private:
+  struct TFrame {
+    std::string_view name;
+    size_t start;       // where the element's text begins (its parent's ">" included when it wrote that)
+    bool openedParent;  // the element's start ended its parent's start tag
+    bool hasAttributes;
+    bool hasChildren;
+  };
+  // Ends the innermost element's start tag before its first child; answers whether it did.
+  bool StartChildren();
+
+  std::string& out_;
+  int level_;
+  std::vector<TFrame> stack_;
+};
+
+}  // namespace app::lenex3
