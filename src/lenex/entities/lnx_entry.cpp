@@ -230,10 +230,14 @@ TQbXmlElementList ResultsOfEvent(const IQbXmlElement& meet, int eventId, const i
   if (!index) return CollectEventItems(meet, nullptr, true, eventId, ageGroupId);
   TQbXmlElementList all = index->ResultsOfEvent(meet, eventId);
   if (!ageGroupId) return all;
+  return ResultsOfAgeGroup(all, *ageGroupId);
+}
+
+TQbXmlElementList ResultsOfAgeGroup(const TQbXmlElementList& results, int ageGroupId) {
   TQbXmlElementList some;
   const TQbAtom ageGroupAtom = AtomOf("agegroupid");
-  for (auto& r : all)
-    if (r->GetAsInteger(ageGroupAtom) == *ageGroupId) some.push_back(std::move(r));
+  for (const auto& r : results)
+    if (r->GetAsInteger(ageGroupAtom) == ageGroupId) some.push_back(r);
   return some;
 }
 
