@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,9 +33,12 @@ class TIdPlan {
   int Map(int sourceId) const;
   // A fresh id for an item the source did not have.
   int Fresh() { return ++top_; }
+  // (source id, place of the item) of every item, in that order; after Finish.
+  const std::vector<std::pair<int, std::uint32_t>>& BySource() const { return bySource_; }
 
  private:
   std::vector<int> source_, ids_;
+  std::vector<std::pair<int, std::uint32_t>> bySource_;
   std::vector<std::pair<int, int>> first_;  // source id -> id of its first item, by source id
   int top_ = 0;
 };
@@ -88,7 +92,6 @@ class TResultIds {
   const TRelayPlaces& relays_;
   TIdPlan plan_;
   std::vector<TWritten> written_;
-  std::vector<std::pair<int, size_t>> bySourceId_;  // source id -> place in written_, sorted
   // Keys of the results that share a source id, made when first asked.
   mutable std::unordered_map<std::string, int> byKey_;
   mutable bool keysMade_ = false;

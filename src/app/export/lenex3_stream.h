@@ -47,6 +47,8 @@ class TXmlStream {
   void AppendChildren(std::string_view text);
   // The level the children of the innermost element are written at.
   int ChildLevel() const { return level_ + static_cast<int>(stack_.size()); }
+  // Room for that many more bytes.
+  void Reserve(size_t more) { out_.reserve(out_.size() + more); }
   // Where the next byte goes.
   size_t Position() const { return out_.size(); }
 

@@ -24,6 +24,7 @@ void WriteMeet(lenex3::TXmlStream& x, const lnx::IQbLenexMeet& meet) {
   lenex3::WriteClubs(writing, x.ChildLevel());
   lenex3::WriteSessions(x, writing);
   const std::string_view clubs = writing.clubs;
+  x.Reserve(clubs.size() + writing.resultIdGaps.size() * 20);
   size_t from = 0;
   std::string id;
   for (size_t i = 0; i < writing.resultIdGaps.size(); ++i) {

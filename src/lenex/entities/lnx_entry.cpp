@@ -211,9 +211,13 @@ std::string TLnxResult::GetPlaceText() const {
 }
 
 std::shared_ptr<const IQbLenexSplits> TLnxResult::GetSplits() const {
+  static const TQbAtom kSplits = AtomOf("SPLITS"), kSplit = AtomOf("SPLIT");
   std::vector<std::shared_ptr<const IQbLenexSplit>> splits;
-  for (const auto& s : ChildrenNamed(Element().FindChild(AtomOf("SPLITS")), "SPLIT"))
-    splits.push_back(Make<TLnxSplit>(s));
+  if (const IQbXmlElement* list = Element().FindChild(kSplits)) {
+    splits.reserve(list->Children().size());
+    for (const auto& s : list->Children())
+      if (s->NameIs(kSplit)) splits.push_back(Make<TLnxSplit>(s));
+  }
   return std::make_shared<TLnxSplits>(std::move(splits));
 }
 
