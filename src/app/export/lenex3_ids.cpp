@@ -88,6 +88,14 @@ void TResultIds::Finish() {
   plan_.Finish();
   const auto& bySource = plan_.BySource();
   for (size_t i = 0; i < written_.size(); ++i) written_[i].id = plan_.IdAt(i);
+  // Source ids mostly run from 1 to about the number of results: a table by id finds them at once.
+  const int top = bySource.empty() ? 0 : bySource.back().first;
+  if (top >= 0 && static_cast<size_t>(top) <= 4 * bySource.size() + 1024) {
+    firstBySource_.assign(static_cast<size_t>(top) + 1, 0);
+    for (size_t k = bySource.size(); k-- > 0;)
+      if (bySource[k].first >= 0)
+        firstBySource_[static_cast<size_t>(bySource[k].first)] = static_cast<std::uint32_t>(k + 1);
+  }
   // Results known by their own source id need no key.
   for (size_t k = 0; k < bySource.size(); ++k) {
     const int id = bySource[k].first;
@@ -100,7 +108,13 @@ void TResultIds::Finish() {
 int TResultIds::Find(const lnx::IQbLenexResult& result) const {
   const int sourceId = result.GetId();
   const auto& bySource = plan_.BySource();
-  auto from = std::lower_bound(bySource.begin(), bySource.end(), std::make_pair(sourceId, std::uint32_t{0}));
+  auto from = bySource.end();
+  if (sourceId >= 0 && static_cast<size_t>(sourceId) < firstBySource_.size()) {
+    if (const std::uint32_t at = firstBySource_[static_cast<size_t>(sourceId)]; at > 0)
+      from = bySource.begin() + (at - 1);
+  } else {
+    from = std::lower_bound(bySource.begin(), bySource.end(), std::make_pair(sourceId, std::uint32_t{0}));
+  }
   if (from == bySource.end() || from->first != sourceId) return 0;
   if (from + 1 == bySource.end() || (from + 1)->first != sourceId) return written_[from->second].id;
   if (!keysMade_) {

@@ -92,6 +92,9 @@ class TResultIds {
   const TRelayPlaces& relays_;
   TIdPlan plan_;
   std::vector<TWritten> written_;
+  // From 1, the place in the plan's BySource of the first result with that source id (0: none);
+  // empty when the ids are too sparse for a table.
+  std::vector<std::uint32_t> firstBySource_;
   // Keys of the results that share a source id, made when first asked.
   mutable std::unordered_map<std::string, int> byKey_;
   mutable bool keysMade_ = false;

@@ -90,16 +90,21 @@ std::shared_ptr<const IQbLenexEvent> TLnxEntryOf<Intf>::GetEvent() const {
 
 template <class Intf>
 std::shared_ptr<const IQbLenexHeat> TLnxEntryOf<Intf>::GetHeat() const {
+  static const TQbAtom kHeatId = AtomOf("heatid"), kHeatNumber = AtomOf("heat"), kHeats = AtomOf("HEATS"),
+                       kHeat = AtomOf("HEAT");
+  // Most entries of files without heats: one answer for all of them.
+  static const std::shared_ptr<const IQbLenexHeat> kNone = std::make_shared<TLnxHeatNumber>(kNoHeatNumber);
   TQbXmlElementPtr source = HeatAndLaneElement();
   // Only a "heatid" that is there names a heat (an id of 0 would find heats without one).
   TQbXmlElementPtr event = EventElement();
-  if (event && source->HasAttribute("heatid")) {
-    int heatId = source->GetAsInteger("heatid");
-    for (const auto& h : ChildrenNamed(event->FindChild(AtomOf("HEATS")), "HEAT"))
-      if (h->GetAsInteger("heatid") == heatId) return Make<TLnxHeat>(h);
+  if (event && source->HasAttribute(kHeatId)) {
+    int heatId = source->GetAsInteger(kHeatId);
+    if (const IQbXmlElement* heats = event->FindChild(kHeats))
+      for (const auto& h : heats->Children())
+        if (h->NameIs(kHeat) && h->GetAsInteger(kHeatId) == heatId) return Make<TLnxHeat>(h);
   }
-  if (source->HasAttribute("heat")) return std::make_shared<TLnxHeatNumber>(source->GetAsInteger("heat"));
-  return std::make_shared<TLnxHeatNumber>(kNoHeatNumber);
+  if (source->HasAttribute(kHeatNumber)) return std::make_shared<TLnxHeatNumber>(source->GetAsInteger(kHeatNumber));
+  return kNone;
 }
 
 template <class Intf>
@@ -160,8 +165,9 @@ TQbXmlElementPtr TLnxResult::EntryElement() const {
 }
 
 TQbXmlElementPtr TLnxResult::HeatAndLaneElement() const {
+  static const TQbAtom kHeatId = AtomOf("heatid"), kHeatNumber = AtomOf("heat"), kLane = AtomOf("lane");
   const IQbXmlElement& own = Element();
-  if (own.HasAttribute("heatid") || own.HasAttribute("heat") || own.HasAttribute("lane")) return element_;
+  if (own.HasAttribute(kHeatId) || own.HasAttribute(kHeatNumber) || own.HasAttribute(kLane)) return element_;
   return EntryElement();
 }
 
