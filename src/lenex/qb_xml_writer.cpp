@@ -1,5 +1,7 @@
 #include "lenex/qb_xml_writer.h"
 
+#include <algorithm>
+
 #include "base/qb_strings.h"
 #include "lenex/model/qb_xml_element_intf.h"
 #include "lenex/qb_text_writer.h"
@@ -8,7 +10,8 @@ namespace lnx {
 
 void AppendEscapedXmlValue(std::string& out, std::string_view value) {
   const std::string_view v = qb::TrimView(value);
-  if (v.find_first_of("&<>\"'") == std::string_view::npos) {
+  if (std::none_of(v.begin(), v.end(),
+                   [](char c) { return c == '&' || c == '<' || c == '>' || c == '"' || c == '\''; })) {
     out.append(v);
     return;
   }

@@ -196,6 +196,10 @@ void PlanAthletes(TMeetWriting& writing) {
 }
 
 void WriteClubs(TMeetWriting& writing, int level) {
+  // About what a saved athlete takes with their results and the club's relays: the text grows
+  // once or twice instead of being copied over and over (room not used costs no memory).
+  constexpr size_t kBytesPerAthlete = 2048;
+  writing.clubs.reserve(writing.athletes.Count() * kBytesPerAthlete);
   TXmlStream x(writing.clubs, level);
   x.Open("CLUBS");
   size_t athleteIndex = 0;

@@ -29,6 +29,7 @@ class TIdPlan {
   // Fixes the ids of the items added (once, after the last Add).
   void Finish();
   int IdAt(size_t index) const { return index < ids_.size() ? ids_[index] : 0; }
+  size_t Count() const { return source_.size(); }
   // The written id of the first item with this source id; 0 when no item has it.
   int Map(int sourceId) const;
   // A fresh id for an item the source did not have.

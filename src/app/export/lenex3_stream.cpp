@@ -54,11 +54,21 @@ void TXmlStream::Attribute(std::string_view name, std::string_view value) {
   stack_.back().hasAttributes = true;
 }
 
-void TXmlStream::Integer(std::string_view name, int value) { Attribute(name, lnx::WriteInteger(value)); }
-void TXmlStream::IntegerOrNone(std::string_view name, int value) { Attribute(name, lnx::WriteIntegerOrNone(value)); }
-void TXmlStream::Date(std::string_view name, qb::TDateTime value) { Attribute(name, lnx::WriteDate(value)); }
-void TXmlStream::Time(std::string_view name, qb::TDateTime value) { Attribute(name, lnx::WriteTime(value)); }
-void TXmlStream::SwimTime(std::string_view name, std::int32_t ms) { Attribute(name, lnx::WriteSwimTime(ms)); }
+void TXmlStream::FormValue(std::string_view name, std::string_view text) {
+  if (text.empty()) return;
+  out_ += ' ';
+  out_ += name;
+  out_ += "=\"";
+  out_ += text;
+  out_ += '"';
+  stack_.back().hasAttributes = true;
+}
+
+void TXmlStream::Integer(std::string_view name, int value) { FormValue(name, lnx::WriteInteger(value)); }
+void TXmlStream::IntegerOrNone(std::string_view name, int value) { FormValue(name, lnx::WriteIntegerOrNone(value)); }
+void TXmlStream::Date(std::string_view name, qb::TDateTime value) { FormValue(name, lnx::WriteDate(value)); }
+void TXmlStream::Time(std::string_view name, qb::TDateTime value) { FormValue(name, lnx::WriteTime(value)); }
+void TXmlStream::SwimTime(std::string_view name, std::int32_t ms) { FormValue(name, lnx::WriteSwimTime(ms)); }
 void TXmlStream::FinaId(std::string_view name, const qbsw::TQbSwFinaId& value) { Attribute(name, value.Text()); }
 
 void TXmlStream::Code(std::string_view name, qbsw::TQbSwCodeList list, int code) {

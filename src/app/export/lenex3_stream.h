@@ -60,6 +60,9 @@ class TXmlStream {
     bool hasAttributes;
     bool hasChildren;
   };
+  // A value of the attribute forms (numbers, dates, times): digits and separators, with nothing
+  // to trim or escape.
+  void FormValue(std::string_view name, std::string_view text);
   // Ends the innermost element's start tag before its first child; answers whether it did.
   bool StartChildren();
 
