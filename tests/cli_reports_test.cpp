@@ -1,5 +1,6 @@
 // lapscope-cli pdf and html: the printed lists of real files hold every name and time of the
-// copied text, pass qpdf, declare UTF-8; statuses for unknown ids and unwritable files.
+// copied text (a name or club too long for its column as its start and an ellipsis), pass qpdf, declare UTF-8; statuses
+// for unknown ids and unwritable files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,13 +19,37 @@ bool HaveTool(const std::string& tool) { return RunCommand("command -v " + tool 
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
-// Words of the copied text (tab-separated fields split at blanks).
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
   std::istringstream in(text);
   std::string word;
   while (in >> word) words.push_back(word);
   return words;
+}
+
+// The cells of the copied text (fields between tabs and line ends).
+std::vector<std::string> Cells(const std::string& text) {
+  std::vector<std::string> cells;
+  std::string cell;
+  for (char c : text + "\n") {
+    if (c != '\t' && c != '\r' && c != '\n') {
+      cell += c;
+    } else if (!cell.empty()) {
+      cells.push_back(cell);
+      cell.clear();
+    }
+  }
+  return cells;
+}
+
+// True when the page shows every word of the cell, or the cell cut: a start of it and "…".
+bool ShowsCell(const std::string& page, const std::string& cell) {
+  bool whole = true;
+  for (const std::string& word : Words(cell)) whole = whole && page.find(word) != std::string::npos;
+  if (whole) return true;
+  for (size_t k = cell.size() - 1; k > 0; --k)
+    if (page.find(cell.substr(0, k) + "\u2026") != std::string::npos) return true;
+  return false;
 }
 
 // The first event of the file with results or entries (else its first event: an invitation
@@ -60,7 +85,7 @@ TEST(CliReports, RealFilesPrintTheCopiedText) {
     ASSERT_EQ(Cli("html " + Quoted(file) + " --splits --event " + id + " -o " + Quoted(html)).status, 0) << name;
     EXPECT_EQ(RunCommand("qpdf --check " + Quoted(pdf) + " >/dev/null 2>&1").status, 0) << name;
     const std::string text = RunCommand("pdftotext -enc UTF-8 " + Quoted(pdf) + " -").out;
-    for (const std::string& word : Words(copied)) EXPECT_NE(text.find(word), std::string::npos) << name << ": " << word;
+    for (const std::string& cell : Cells(copied)) EXPECT_TRUE(ShowsCell(text, cell)) << name << ": " << cell;
     const std::string page = testing_support::ReadFile(html);
     EXPECT_NE(page.find("<meta charset=utf-8>"), std::string::npos) << name;
     ++checked;

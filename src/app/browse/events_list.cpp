@@ -51,9 +51,13 @@ bool AgeGroupsClaimResults(const lnx::IQbLenexEvent& event) {
   return false;
 }
 
-void DrawResults(TListPainter& painter, const TEventsListRequest& request, const TColumnEdges& cols,
-                 const lnx::IQbLenexResults& results, bool mixed, bool relay, int rowHeight) {
-  int y = 5;
+constexpr int kFirstRowY = 5;
+
+// Both draw their rows and answer the found row's end (TEventsListOutcome::foundRowEnd).
+int DrawResults(TListPainter& painter, const TEventsListRequest& request, const TColumnEdges& cols,
+                const lnx::IQbLenexResults& results, bool mixed, bool relay, int rowHeight) {
+  int y = kFirstRowY;
+  int foundRowEnd = -1;
   int i = -1;
   for (const auto& result : results) {
     ++i;
@@ -73,12 +77,15 @@ void DrawResults(TListPainter& painter, const TEventsListRequest& request, const
       painter.DrawLine(5, y + 14, cols.Right(3) - 1, y + 14, 1);
     }
     y += rowHeight;
+    if (highlight) foundRowEnd = y - kFirstRowY;
   }
+  return foundRowEnd;
 }
 
-void DrawEntries(TListPainter& painter, const TEventsListRequest& request, const TColumnEdges& cols,
-                 const lnx::IQbLenexEntries& entries, bool mixed, bool relay, int rowHeight) {
-  int y = 5;
+int DrawEntries(TListPainter& painter, const TEventsListRequest& request, const TColumnEdges& cols,
+                const lnx::IQbLenexEntries& entries, bool mixed, bool relay, int rowHeight) {
+  int y = kFirstRowY;
+  int foundRowEnd = -1;
   int i = -1;
   for (const auto& entry : entries) {
     ++i;
@@ -95,7 +102,9 @@ void DrawEntries(TListPainter& painter, const TEventsListRequest& request, const
       painter.DrawLine(5, y + 14, cols.Right(3) - 1, y + 14, 1);
     }
     y += rowHeight;
+    if (highlight) foundRowEnd = y - kFirstRowY;
   }
+  return foundRowEnd;
 }
 }  // namespace
 
@@ -158,15 +167,15 @@ TEventsListOutcome DrawEventsList(TListPainter& painter, const TEventsListReques
   header.visible = count > 0;
 
   if (outcome.resultsMode && results)
-    DrawResults(painter, request, cols, *results, mixed, relay, outcome.rowHeight);
+    outcome.foundRowEnd = DrawResults(painter, request, cols, *results, mixed, relay, outcome.rowHeight);
   else if (entries)
-    DrawEntries(painter, request, cols, *entries, mixed, relay, outcome.rowHeight);
+    outcome.foundRowEnd = DrawEntries(painter, request, cols, *entries, mixed, relay, outcome.rowHeight);
   return outcome;
 }
 
-int FoundRowScrollPosition(int foundRow, int rowHeight, int clientHeight) {
-  if (foundRow < 0) return -1;
-  const int bottom = (foundRow + 3) * rowHeight;
+int FoundRowScrollPosition(int foundRowEnd, int rowHeight, int clientHeight) {
+  if (foundRowEnd < 0) return -1;
+  const int bottom = foundRowEnd + 2 * rowHeight;
   return bottom >= clientHeight ? bottom - clientHeight : -1;
 }
 

@@ -27,6 +27,9 @@ struct TEventsListOutcome {
   bool shown = false;
   bool resultsMode = false;
   int rowHeight = 15;
+  // Where the row after the found row starts (the found row with its detail lines ends there),
+  // from the top of the first row; -1 when no found row is drawn.
+  int foundRowEnd = -1;
   TListHeader header;
 };
 
@@ -47,7 +50,9 @@ TEventsListRows EventsListRows(const lnx::IQbLenexEvent& event,
 // header and the window should show.
 TEventsListOutcome DrawEventsList(TListPainter& painter, const TEventsListRequest& request);
 
-// The vertical scroll position that brings the found row into view, or -1 to stay at the top.
-int FoundRowScrollPosition(int foundRow, int rowHeight, int clientHeight);
+// The vertical scroll position that brings the found row into view with two rows below it, or -1
+// to stay at the top. foundRowEnd as in TEventsListOutcome: rows with intermediate times or relay
+// swimmers are taller than rowHeight, and rows left out by "valid only" take no room.
+int FoundRowScrollPosition(int foundRowEnd, int rowHeight, int clientHeight);
 
 }  // namespace app

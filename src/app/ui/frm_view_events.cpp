@@ -61,7 +61,7 @@ void TfrmView::TrvEventsChange(QTreeWidgetItem* node) {
   EndListUpdate(eventsPage_);
   if (outcome.shown) {
     TvntPaintBox* box = eventsPage_->PaintBox();
-    int position = app::FoundRowScrollPosition(foundRow_, outcome.rowHeight, box->ClientHeight());
+    const int position = app::FoundRowScrollPosition(outcome.foundRowEnd, outcome.rowHeight, box->ClientHeight());
     if (position >= 0) box->SetVerticalPosition(position);
   }
   foundRow_ = -1;

@@ -64,7 +64,7 @@ void TClubStats::Body() {
     for (const auto& club : *clubs) {
       NeedSpaceFramed(10);
       row_.fill({});
-      row_[0] = app::ClubDisplayName(*club);
+      row_[0] = engine.FitToColumn(0, app::ClubDisplayName(*club), 0);
       row_[1] = club->GetCode();
       row_[2] = club->GetNation();
       int a[2], s[2], r[2];

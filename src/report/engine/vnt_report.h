@@ -94,6 +94,10 @@ class TVntReport {
   void PrintLine(const std::vector<std::string>& cells, int flags);
   // column -1: the layout column under the cursor. The column's alignment bit joins flags.
   void PrintCell(int column, const std::string& text, int flags);
+  // The text as PrintCell would fit it into the column: cut at a character and ended by "…" when
+  // it would run past the column (less a blank's width) into the next one. HTML tables wrap their
+  // cells themselves: the text comes back as it is there, and without a canvas.
+  std::string FitToColumn(int column, const std::string& text, int flags);
   void Advance(int tenths);
   // width > 0: a pen scaled with the line height; width < 0: -width dots; -1 a double rule.
   void Rule(int width);

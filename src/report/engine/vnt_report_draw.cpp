@@ -134,6 +134,37 @@ void TVntReport::PrintCell(int column, const std::string& text, int flags) {
   }
 }
 
+std::string TVntReport::FitToColumn(int column, const std::string& text, int flags) {
+  const TColDivList& layout = document_.Layout;
+  if (IsHtml() || canvas_ == nullptr || text.empty() || layout.Count() == 0) return text;
+  column = std::clamp(column, 0, layout.Count() - 1);
+  const int dpi = sheetOpen_ ? dpiX_ : std::max(10, canvas_->DpiX());
+  const TCanvasFont font = CurrentFont(flags);
+  const double columnDots = layout[column].width * document_.ColumnWidth() / 1000.0 * dpi / 254.0;
+  const int room = static_cast<int>(columnDots) - canvas_->TextWidth(font, " ");
+  if (canvas_->TextWidth(font, text) <= room) return text;
+  // The longest start of the text, cut where a character starts and without trailing blanks,
+  // that fits with the ellipsis; the ellipsis alone when none does.
+  static const std::string kEllipsis = "\u2026";
+  std::vector<size_t> cuts;
+  for (size_t i = 1; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) cuts.push_back(i);
+  auto shortened = [&](size_t cut) {
+    std::string head = text.substr(0, cut);
+    while (!head.empty() && head.back() == ' ') head.pop_back();
+    return head + kEllipsis;
+  };
+  size_t low = 0, high = cuts.size();  // cuts[0 .. low) fit
+  while (low < high) {
+    const size_t mid = (low + high) / 2;
+    if (canvas_->TextWidth(font, shortened(cuts[mid])) <= room)
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  return low == 0 ? kEllipsis : shortened(cuts[low - 1]);
+}
+
 int TVntReport::DrawColumnText(int textColumn, int x, int y, int flags, const std::string& text) {
   return DrawDeviceText(MmToDotsX(ColumnXToMm(textColumn, x)), MmToDotsY(RowYToMm(y)), flags, text);
 }

@@ -338,6 +338,9 @@ TEST(DetailLines, FiveIndividualSplitsFillTwoColumnsThreeAndTwoAndYardsLabelEndI
   }
 }
 
+// The found row is highlighted, and scrolled to by where it ends: rows with intermediate times
+// are taller than a row, so the third of three athletes with five splits each ends far below
+// three row heights.
 TEST(EventsList, FoundRowIsHighlightedAndScrolledTo) {
   Meet m = AgeGroupMeet();
   TRecordingPainter painter;
@@ -346,10 +349,37 @@ TEST(EventsList, FoundRowIsHighlightedAndScrolledTo) {
   request.event = events->GetItem(0);
   request.widths = kWidths;
   request.foundRow = 1;
-  app::DrawEventsList(painter, request);
+  const app::TEventsListOutcome outcome = app::DrawEventsList(painter, request);
   EXPECT_EQ(painter.Find("BRAVO, Ann")->flags, app::kDrawHighlight);
   EXPECT_EQ(painter.Find("ALPHA, Ann")->flags, app::kDrawLeft);
-  EXPECT_EQ(app::FoundRowScrollPosition(20, 15, 200), 345 - 200);
-  EXPECT_EQ(app::FoundRowScrollPosition(2, 15, 200), -1);
+  EXPECT_EQ(outcome.foundRowEnd, 2 * 15);
+  EXPECT_EQ(app::FoundRowScrollPosition(21 * 15, 15, 200), 345 - 200);  // the 21st row with two below it
+  EXPECT_EQ(app::FoundRowScrollPosition(3 * 15, 15, 200), -1);
   EXPECT_EQ(app::FoundRowScrollPosition(-1, 15, 10), -1);
+
+  const std::string splits = Splits(
+      {{50, "00:00:30.00"}, {100, "00:01:02.00"}, {150, "00:01:35.00"}, {200, "00:02:08.00"}, {250, "00:02:41.00"}});
+  std::string athletes;
+  for (int i = 1; i <= 4; ++i)
+    athletes +=
+        Athlete(i, "SWIMMER" + std::to_string(i),
+                "<RESULTS>" +
+                    Result(i, 1, "place=\"" + std::to_string(i) + "\" swimtime=\"00:03:1" + std::to_string(i) + ".00\"",
+                           splits) +
+                    "</RESULTS>");
+  Meet withSplits = ReadMeet(
+      "course=\"LCM\"",
+      "<SESSIONS>" +
+          Session("number=\"1\"", Event(1, 1, "gender=\"F\"", "distance=\"300\" stroke=\"FREE\" relaycount=\"1\"")) +
+          "</SESSIONS><CLUBS><CLUB name=\"C\"><ATHLETES>" + athletes + "</ATHLETES></CLUB></CLUBS>",
+      "2.1");
+  TRecordingPainter tall;
+  request.event = withSplits.meet->GetEvents(lnx::kEventsByNumber, 0)->GetItem(0);
+  request.split = true;
+  request.foundRow = 2;
+  const app::TEventsListOutcome split = app::DrawEventsList(tall, request);
+  EXPECT_EQ(tall.Find("SWIMMER3, Ann")->flags, app::kDrawHighlight);
+  // The next row starts where the found row ends.
+  EXPECT_EQ(split.foundRowEnd, tall.Find("SWIMMER4, Ann")->y - tall.Find("SWIMMER1, Ann")->y);
+  EXPECT_GT(split.foundRowEnd, 2 * 3 * split.rowHeight);  // twice what three plain rows take
 }

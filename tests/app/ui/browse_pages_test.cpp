@@ -241,6 +241,12 @@ TEST(BrowsePages, AnotherLanguageRebuildsTreesAndListsWhereTheUserIs) {
   int changed = 0;
   for (size_t i = 0; i < germanEvents.size(); ++i) changed += germanEvents[i] != englishEvents[i];
   EXPECT_GT(changed, static_cast<int>(germanEvents.size()) / 2);
+  // Birth dates with German month names (May, October and December differ in German).
+  const std::vector<std::string> germanClubs = TreeTexts(clubs);
+  EXPECT_TRUE(std::any_of(germanClubs.begin(), germanClubs.end(), [](const std::string& text) {
+    return text.find(" Mai ") != std::string::npos || text.find(" Okt ") != std::string::npos ||
+           text.find(" Dez ") != std::string::npos;
+  }));
   EXPECT_NE(view.Competitions()->itemText(0), englishCourse);
   // The same node, its list titled in German, the same scroll position and check boxes.
   QTreeWidgetItem* current = events->currentItem();

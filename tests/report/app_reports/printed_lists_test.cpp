@@ -133,17 +133,20 @@ TEST_F(PrintedLists, SplitRowsAndValidOnly) {
   EXPECT_TRUE(std::any_of(valid.begin(), valid.end(), [](const std::string& r) { return r.find("FAST") != r.npos; }));
 }
 
-// A long list goes on to a second sheet, which has no frame head (the meet name is drawn once).
+// A long list goes on to a second sheet, which has no frame head (the meet name is drawn once);
+// a club name too long for its column ends in an ellipsis before the time.
 TEST_F(PrintedLists, LongListContinuesWithoutFrameHead) {
+  constexpr char kLongClub[] = "Associacao De Pais E Atletas De Natacao Da Regiao Metropolitana Do Sul";
   std::string athletes, entries;
   for (int i = 1; i <= 90; ++i)
     athletes += meet_builder::Athlete(
         "athleteid=\"" + std::to_string(i) + "\" lastname=\"Swimmer" + std::to_string(i) + "\" gender=\"F\"",
         "<RESULTS><RESULT resultid=\"" + std::to_string(i) + "\" eventid=\"1\" place=\"" + std::to_string(i) +
             "\" swimtime=\"00:01:" + std::to_string(10 + i % 40) + ".00\"/></RESULTS>");
-  auto m = meet_builder::ReadMeet("name=\"Long Meet\" city=\"Town\"",
-                                  meet_builder::OneSession(meet_builder::Event(1, 1, "gender=\"F\"")) + "<CLUBS>" +
-                                      meet_builder::Club("name=\"C\"", athletes) + "</CLUBS>");
+  auto m =
+      meet_builder::ReadMeet("name=\"Long Meet\" city=\"Town\"",
+                             meet_builder::OneSession(meet_builder::Event(1, 1, "gender=\"F\"")) + "<CLUBS>" +
+                                 meet_builder::Club(std::string("name=\"") + kLongClub + "\"", athletes) + "</CLUBS>");
   report::TVntReport engine;
   report::TLapscopeDrucken writer(engine, m.meet);
   writer.SetSelection({m.meet->FindEvent(1), nullptr, nullptr, {}});
@@ -156,6 +159,18 @@ TEST_F(PrintedLists, LongListContinuesWithoutFrameHead) {
   EXPECT_EQ(heads[0].sheet, 1);
   EXPECT_EQ(canvas.Find("SWIMMER90").size(), 1u);
   EXPECT_GT(canvas.Find("SWIMMER90")[0].sheet, 1);
+
+  int clubs = 0;
+  for (const auto& time : canvas.texts) {
+    if (time.text.find(".00") == std::string::npos || time.align != report::TTextAlign::Right) continue;
+    for (const auto& club : canvas.texts) {
+      if (club.sheet != time.sheet || club.y != time.y || club.text.rfind("Associa", 0) != 0) continue;
+      ++clubs;
+      EXPECT_NE(club.text, kLongClub);
+      EXPECT_LT(club.x + canvas.TextWidth(club.font, club.text), time.x - canvas.TextWidth(time.font, time.text));
+    }
+  }
+  EXPECT_EQ(clubs, 90);
 }
 
 TEST(ClubStatsGroup, ThreeFigureGroups) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/code_pages.h"
 #include "frame/language/language_manager.h"
 #include "frame/language/language_table.h"
 #include "frame/language/qb_language_txt_files.h"
@@ -195,6 +196,72 @@ TEST_F(VntReport, HtmlNeverBreaksAndGetsTheEngineCalls) {
   EXPECT_EQ(log.calls, expected);
   EXPECT_EQ(log.title, "Results");
   EXPECT_EQ(log.savedTo, "out.htm");
+}
+
+// Texts that would run into the next column are cut at a character and end in an ellipsis; the
+// recording canvas gives every byte a width of size / 10 dots.
+TEST_F(VntReport, FitToColumnCutsTextsThatRunIntoTheNextColumn) {
+  const std::string ellipsis = "\u2026";
+  struct TCase {
+    const char* name;
+    std::string text;
+    bool cut;
+  };
+  const TCase cases[] = {
+      {"short text stays", "Clube Curitibano", false},
+      {"long text is cut", "Instituto Desportos Aquaticos De Foz Do Iguacu E Regiao Metropolitana Sul", true},
+      {"cut between characters, not inside one",
+       "Associa\u00e7\u00e3o \u00c1\u00e7\u00e3\u00f5\u00ea\u00e9 "
+       "\u00e7\u00e3\u00f5\u00ea\u00e9\u00e7\u00e3\u00f5\u00ea\u00e9"
+       "\u00e7\u00e3\u00f5\u00ea\u00e9\u00e7\u00e3\u00f5\u00ea\u00e9",
+       true},
+      {"no room for any letter", std::string(400, 'W'), true},
+  };
+  std::vector<std::string> fitted, fittedLarge;
+  int room = 0, size = 0;
+  report_.OnOneExemplar = [&](TVntReport& r) {
+    r.SetColumns("L200;R800");
+    r.BeginPage(1);
+    size = r.FontSize();
+    room = r.Document().ColumnWidth() * 200 / 1000 - size / 10;  // the column less a blank, in dots
+    for (const TCase& c : cases) fitted.push_back(r.FitToColumn(0, c.text, 0));
+    r.SetFontPercent(300);
+    fittedLarge.push_back(r.FitToColumn(0, cases[0].text, 0));
+  };
+  ASSERT_TRUE(report_.Preview(canvas_, status_));
+  ASSERT_EQ(fitted.size(), std::size(cases));
+  auto width = [size](size_t bytes) { return static_cast<int>(bytes) * size / 10; };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const std::string& f = fitted[i];
+    if (!cases[i].cut) {
+      EXPECT_EQ(f, cases[i].text);
+      continue;
+    }
+    ASSERT_GE(f.size(), ellipsis.size());
+    EXPECT_EQ(f.substr(f.size() - ellipsis.size()), ellipsis);
+    const std::string head = f.substr(0, f.size() - ellipsis.size());
+    EXPECT_EQ(cases[i].text.rfind(head, 0), 0u);  // a start of the text
+    EXPECT_TRUE(qb::IsValidUtf8(f));
+    EXPECT_LE(width(f.size()), room);
+    if (!head.empty() && cases[i].text[head.size()] != ' ') {  // one more character would not have fitted
+      size_t next = head.size() + 1;
+      while (next < cases[i].text.size() && (static_cast<unsigned char>(cases[i].text[next]) & 0xC0) == 0x80) ++next;
+      EXPECT_GT(width(next + ellipsis.size()), room);
+    }
+  }
+  EXPECT_NE(fittedLarge[0], cases[0].text);  // the current font counts: larger letters, less text
+
+  THtmlLog log;
+  report_.SetHtmlOutputFactory(
+      [&log](const report::THtmlOutputSettings&) { return std::make_unique<TRecordingHtml>(log); });
+  std::string html;
+  report_.OnOneExemplar = [&](TVntReport& r) {
+    r.SetColumns("L200;R800");
+    html = r.FitToColumn(0, cases[1].text, 0);
+  };
+  ASSERT_TRUE(report_.SaveHtml("out.htm", status_));
+  EXPECT_EQ(html, cases[1].text);  // HTML tables wrap their cells
 }
 
 TEST_F(VntReport, TestPageStopsAfterTheFirstSheet) {
