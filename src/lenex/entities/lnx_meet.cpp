@@ -94,7 +94,7 @@ std::shared_ptr<const IQbLenexEvent> TLnxMeet::FindEvent(int eventId) const {
 std::shared_ptr<const IQbLenexEvents> TLnxMeet::GetEvents(int sortOrder, TQbRoundSet rounds) const {
   TQbXmlElementList containers;
   for (const auto& s : ChildrenNamed(Container("SESSIONS").get(), "SESSION"))
-    containers.push_back(s->GetOrCreateChild("EVENTS"));
+    containers.push_back(ChildOrEmpty(*s, "EVENTS"));
   return BuildEvents(containers, sortOrder, rounds, Index());
 }
 
