@@ -88,35 +88,37 @@ void TResultIds::Finish() {
   plan_.Finish();
   const auto& bySource = plan_.BySource();
   for (size_t i = 0; i < written_.size(); ++i) written_[i].id = plan_.IdAt(i);
-  // Source ids mostly run from 1 to about the number of results: a table by id finds them at once.
+  // Results known by their own source id need no key.
+  for (size_t k = 0; k < bySource.size(); ++k)
+    if (!SharedAt(k)) written_[bySource[k].second].result.reset();
+  // Source ids mostly run from 1 to about the number of results: a table by source id answers
+  // at once, with one read.
   const int top = bySource.empty() ? 0 : bySource.back().first;
   if (top >= 0 && static_cast<size_t>(top) <= 4 * bySource.size() + 1024) {
-    firstBySource_.assign(static_cast<size_t>(top) + 1, 0);
-    for (size_t k = bySource.size(); k-- > 0;)
+    idBySource_.assign(static_cast<size_t>(top) + 1, 0);
+    for (size_t k = 0; k < bySource.size(); ++k)
       if (bySource[k].first >= 0)
-        firstBySource_[static_cast<size_t>(bySource[k].first)] = static_cast<std::uint32_t>(k + 1);
+        idBySource_[static_cast<size_t>(bySource[k].first)] = SharedAt(k) ? kShared : written_[bySource[k].second].id;
   }
-  // Results known by their own source id need no key.
-  for (size_t k = 0; k < bySource.size(); ++k) {
-    const int id = bySource[k].first;
-    const bool shared =
-        (k > 0 && bySource[k - 1].first == id) || (k + 1 < bySource.size() && bySource[k + 1].first == id);
-    if (!shared) written_[bySource[k].second].result.reset();
-  }
+}
+
+bool TResultIds::SharedAt(size_t k) const {
+  const auto& bySource = plan_.BySource();
+  const int id = bySource[k].first;
+  return (k > 0 && bySource[k - 1].first == id) || (k + 1 < bySource.size() && bySource[k + 1].first == id);
 }
 
 int TResultIds::Find(const lnx::IQbLenexResult& result) const {
   const int sourceId = result.GetId();
-  const auto& bySource = plan_.BySource();
-  auto from = bySource.end();
-  if (sourceId >= 0 && static_cast<size_t>(sourceId) < firstBySource_.size()) {
-    if (const std::uint32_t at = firstBySource_[static_cast<size_t>(sourceId)]; at > 0)
-      from = bySource.begin() + (at - 1);
+  if (sourceId >= 0 && static_cast<size_t>(sourceId) < idBySource_.size()) {
+    const int id = idBySource_[static_cast<size_t>(sourceId)];
+    if (id != kShared) return id;
   } else {
-    from = std::lower_bound(bySource.begin(), bySource.end(), std::make_pair(sourceId, std::uint32_t{0}));
+    const auto& bySource = plan_.BySource();
+    auto from = std::lower_bound(bySource.begin(), bySource.end(), std::make_pair(sourceId, std::uint32_t{0}));
+    if (from == bySource.end() || from->first != sourceId) return 0;
+    if (!SharedAt(static_cast<size_t>(from - bySource.begin()))) return written_[from->second].id;
   }
-  if (from == bySource.end() || from->first != sourceId) return 0;
-  if (from + 1 == bySource.end() || (from + 1)->first != sourceId) return written_[from->second].id;
   if (!keysMade_) {
     keysMade_ = true;
     for (const TWritten& w : written_)  // the first of results that cannot be told apart

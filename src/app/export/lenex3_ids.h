@@ -89,13 +89,16 @@ class TResultIds {
     int id = 0;
   };
   std::string Key(const lnx::IQbLenexResult& result) const;
+  // Whether the k-th of the plan's BySource shares its source id with another result.
+  bool SharedAt(size_t k) const;
 
   const TRelayPlaces& relays_;
   TIdPlan plan_;
   std::vector<TWritten> written_;
-  // From 1, the place in the plan's BySource of the first result with that source id (0: none);
-  // empty when the ids are too sparse for a table.
-  std::vector<std::uint32_t> firstBySource_;
+  // The written id of the result with that source id (0: none; kShared: several, told apart by
+  // their keys); empty when the source ids are too sparse for a table.
+  static constexpr int kShared = -1;
+  std::vector<int> idBySource_;
   // Keys of the results that share a source id, made when first asked.
   mutable std::unordered_map<std::string, int> byKey_;
   mutable bool keysMade_ = false;
