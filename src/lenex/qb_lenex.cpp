@@ -62,16 +62,16 @@ std::string TQbLenex::GetConstructorVersion() const {
 }
 
 std::shared_ptr<const IQbLenexMeets> TQbLenex::GetMeets() const {
-  return WrapChildren<IQbLenexMeet, TLnxMeet>(root_->GetOrCreateChild("MEETS"), "MEET", index_);
+  return WrapChildren<IQbLenexMeet, TLnxMeet>(root_->ChildOrEmpty("MEETS"), "MEET", index_);
 }
 
 std::shared_ptr<const IQbLenexRecordLists> TQbLenex::GetRecordLists() const {
-  return WrapChildren<IQbLenexRecordList, TLnxRecordList, IQbLenexRecordLists>(root_->GetOrCreateChild("RECORDLISTS"),
+  return WrapChildren<IQbLenexRecordList, TLnxRecordList, IQbLenexRecordLists>(root_->ChildOrEmpty("RECORDLISTS"),
                                                                                "RECORDLIST", index_);
 }
 
 std::shared_ptr<const IQbLenexTimeStandardLists> TQbLenex::GetTimeStandardLists() const {
-  return WrapChildren<IQbLenexTimeStandardList, TLnxTimeStandardList>(root_->GetOrCreateChild("TIMESTANDARDLISTS"),
+  return WrapChildren<IQbLenexTimeStandardList, TLnxTimeStandardList>(root_->ChildOrEmpty("TIMESTANDARDLISTS"),
                                                                       "TIMESTANDARDLIST", index_);
 }
 

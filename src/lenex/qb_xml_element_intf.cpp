@@ -65,6 +65,23 @@ TQbXmlElementPtr IQbXmlElement::GetOrCreateChild(TQbAtom name) {
   return AddChild(NewXmlElement(name));
 }
 
+TQbXmlElementPtr IQbXmlElement::ChildOrEmpty(std::string_view name) const {
+  const TQbAtom atom = AtomOf(name);
+  for (const auto& c : Children())
+    if (c->NameIs(atom)) return c;
+  return NewXmlElement(atom);
+}
+
+TQbXmlElementPtr IQbXmlElement::ChildWithOrEmpty(std::string_view childName, std::string_view attrName,
+                                                 std::string_view value) const {
+  const TQbAtom child = AtomOf(childName), attr = AtomOf(attrName);
+  for (const auto& c : Children())
+    if (c->Matches(child, attr, value)) return c;
+  auto made = NewXmlElement(child);
+  made->SetAttribute(attr, value);
+  return made;
+}
+
 TQbXmlElementPtr IQbXmlElement::GetChild(int index) const {
   const auto& children = Children();
   return index >= 0 && index < static_cast<int>(children.size()) ? children[index] : nullptr;
@@ -73,9 +90,7 @@ TQbXmlElementPtr IQbXmlElement::GetChild(int index) const {
 int IQbXmlElement::GetId() const { return ReadInteger(AttributeView(IdAtom(*this))); }
 
 void IQbXmlElement::SetAsBoolean(std::string_view name, bool value) { SetAttribute(name, WriteBoolean(value)); }
-void IQbXmlElement::SetAsHundredths(std::string_view name, double value) {
-  SetAttribute(name, WriteHundredths(value));
-}
+void IQbXmlElement::SetAsHundredths(std::string_view name, double value) { SetAttribute(name, WriteHundredths(value)); }
 void IQbXmlElement::SetAsDate(std::string_view name, qb::TDateTime value) { SetAttribute(name, WriteDate(value)); }
 void IQbXmlElement::SetAsDateTime(std::string_view name, qb::TDateTime value) {
   SetAttribute(name, WriteDateTime(value));
@@ -115,10 +130,11 @@ std::vector<std::string> IQbXmlElement::GetAttributeNames() const {
   return names;
 }
 
-std::vector<std::string> IQbXmlElement::GetLines(std::string_view name) {
+std::vector<std::string> IQbXmlElement::GetLines(std::string_view name) const {
   std::vector<std::string> lines;
   static const TQbAtom kLine = AtomOf("LINE"), kValue = AtomOf("value");
-  auto holder = GetOrCreateChild(name);
+  const IQbXmlElement* holder = FindChild(AtomOf(name));
+  if (!holder) return lines;
   for (const auto& c : holder->Children())
     if (c->NameIs(kLine)) lines.emplace_back(c->AttributeView(kValue));
   return lines;

@@ -5,7 +5,6 @@
 #include "lenex/entities/lnx_club.h"
 #include "lenex/entities/lnx_entry.h"
 #include "lenex/model/qb_lenex_entities_intf.h"
-#include "lenex/qb_child_list_generation.h"
 #include "lenex/qb_lenex.h"
 #include "lenex/reader/qb_lenex_reader_default.h"
 #include "meet_builder.h"
@@ -128,13 +127,6 @@ TEST(EntryJoin, ResultFindsOrGainsItsEntryAndHeat) {
   EXPECT_EQ(r3->GetEntryTimeText(), "NT");
   EXPECT_EQ(r3->GetMeetInfo()->GetQualificationTime(), 2147483647);
   EXPECT_EQ(athlete->GetEntries(0, 0)->GetCount(), 2);
-  // Nor does reading the meet info of an entry without one add a MEETINFO (the tree's child
-  // lists stay as they were).
-  const std::uint64_t generation = ChildListGeneration();
-  auto r2Entry = athlete->GetEntries(0, 0)->GetItem(1);
-  EXPECT_EQ(r2->GetMeetInfo()->GetCity(), "");
-  EXPECT_EQ(r2Entry->GetMeetInfo()->GetCity(), "");
-  EXPECT_EQ(ChildListGeneration(), generation);
 
   // A result that names its own heat and lane (results files without entries) shows them.
   EXPECT_EQ(r4->GetHeat()->GetNumber(), 5);
@@ -400,9 +392,6 @@ TEST(RelayPositions, SortedByNumberWithTheirAthletes) {
   EXPECT_EQ(positions->GetItem(0)->GetReactionTime(), kNoReactionTime);
   EXPECT_EQ(positions->GetItem(1)->GetReactionTime(), 12);
   EXPECT_EQ(positions->GetItem(1)->GetAthlete(), nullptr);
-  const std::uint64_t generation = ChildListGeneration();  // reading adds no MEETINFO
-  EXPECT_EQ(positions->GetItem(0)->GetMeetInfo()->GetName(), "");
-  EXPECT_EQ(ChildListGeneration(), generation);
   EXPECT_EQ(result->GetRelay()->GetNumber(), 1);
   EXPECT_EQ(result->GetName(true), "A, Men");
   EXPECT_EQ(result->GetRelay()->GetOwnName(), "");

@@ -148,7 +148,7 @@ TEST(XmlElement, LinesOfAChild) {
   message->AddNewChild("LINE")->SetAttribute("value", "second");
   EXPECT_EQ(meet->GetLines("MESSAGE"), (std::vector<std::string>{"first", "second"}));
   EXPECT_TRUE(meet->GetLines("NOTES").empty());
-  EXPECT_TRUE(meet->HasChild("NOTES"));  // getting the list creates its holder
+  EXPECT_FALSE(meet->HasChild("NOTES"));  // reading leaves the tree as it is
 }
 
 // A tree made in an unwatched arena changes without counting as a change of any tree (caches

@@ -80,7 +80,7 @@ std::shared_ptr<const lnx::IQbLenexHeat> TLnxEntryOf<Intf>::GetHeat() const {
 
 template <class Intf>
 std::shared_ptr<const lnx::IQbLenexMeetInfo> TLnxEntryOf<Intf>::GetMeetInfo() const {
-  return Make<TLnxMeetInfo>(&EntryNode().GetOrCreateObject(kMeetInfo));
+  return Make<TLnxMeetInfo>(ChildOrEmpty(EntryNode(), kMeetInfo));
 }
 
 template <class Intf>
@@ -94,7 +94,6 @@ std::string TLnxEntryOf<Intf>::GetName(bool withGender) const {
 template <class Intf>
 std::shared_ptr<const lnx::IQbLenexPositions> TLnxEntryOf<Intf>::GetRelayPositions() const {
   std::vector<std::shared_ptr<const lnx::IQbLenexPosition>> positions;
-  Object().GetOrCreateObject(kPositions);
   for (TLnxAbstractObject* p : MembersOf(&Object(), kPositions)) positions.push_back(Make<TLnxPosition>(p));
   lnx::SortByKey(positions, [](const auto& p) { return p->GetNumber(); });
   return std::make_shared<lnx::IQbLenexPositions>(std::move(positions));
@@ -197,7 +196,7 @@ std::shared_ptr<const lnx::IQbLenexAthlete> TLnxPosition::GetAthlete() const {
 }
 
 std::shared_ptr<const lnx::IQbLenexMeetInfo> TLnxPosition::GetMeetInfo() const {
-  return Make<TLnxMeetInfo>(&Object().GetOrCreateObject(kMeetInfo));
+  return Make<TLnxMeetInfo>(ChildOrEmpty(Object(), kMeetInfo));
 }
 
 int TLnxPosition::GetReactionTime() const { return ReactionTimeOf(Object()); }
@@ -246,7 +245,6 @@ std::shared_ptr<const lnx::IQbLenexEntries> OwnEntries(const std::vector<TLnxAbs
                                                        lnx::TQbRoundSet rounds, const TLenexPtr& document) {
   std::vector<std::shared_ptr<const lnx::IQbLenexEntry>> entries;
   for (TLnxAbstractObject* owner : owners) {
-    owner->GetOrCreateObject(kEntries);
     TakeOwnItems<TLnxEntry>(*owner, kEntries, rounds, document, entries);
   }
   lnx::SortEntries(entries, sortOrder);

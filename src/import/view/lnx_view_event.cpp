@@ -57,7 +57,7 @@ std::string TLnxEvent::GetTitle() const {
 }
 
 std::shared_ptr<const lnx::IQbLenexFee> TLnxEvent::GetFee() const {
-  return Make<TLnxFee>(&Object().GetOrCreateData(kFee));
+  return Make<TLnxFee>(ChildOrEmpty(Object(), kFee));
 }
 
 std::string TLnxEvent::GetGenderName() const { return Texts().GenderName(GetGender()); }

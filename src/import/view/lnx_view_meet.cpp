@@ -1,6 +1,7 @@
 #include "import/view/lnx_view_meet.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/qb_strings.h"
 #include "frame/language/language_manager.h"
@@ -96,13 +97,24 @@ std::shared_ptr<const lnx::IQbLenexEvents> TLnxMeet::GetEvents(int sortOrder, ln
 
 std::shared_ptr<const lnx::IQbLenexFee> TLnxMeet::GetFee(int feeType) const {
   if (feeType < 0 || feeType > 3) return nullptr;
-  return Make<TLnxFee>(Object().FindChildWith(kFee, kAttrType, kFeeTypes[feeType], true));
+  if (TLnxAbstractElement* fee = Object().FindChildWith(kFee, kAttrType, kFeeTypes[feeType], false))
+    return Make<TLnxFee>(fee);
+  // None of that type: an empty fee of the type outside the tree (views only read).
+  static const auto empties = [] {
+    std::array<TLnxNodePtr, 4> fees;
+    for (size_t i = 0; i < fees.size(); ++i) {
+      fees[i] = NewNode(kFee);
+      fees[i]->SetAttribute(kAttrType, kFeeTypes[i]);
+    }
+    return fees;
+  }();
+  return Make<TLnxFee>(empties[static_cast<size_t>(feeType)].get());
 }
 
 std::string TLnxMeet::GetNameEn() const { return qbsw::PlainLetters(GetName()); }
 
 std::shared_ptr<const lnx::IQbLenexPointTable> TLnxMeet::GetPointTable() const {
-  return Make<TLnxPointTable>(&Object().GetOrCreateObject(kPointTable));
+  return Make<TLnxPointTable>(ChildOrEmpty(Object(), kPointTable));
 }
 
 int TLnxMeet::GetQualifyConversion() const {

@@ -57,6 +57,11 @@ class TLnxManagedObject : public TLnxAbstractManagedObject {
   int GetId() const { return legacy::IdOf(node_); }
 };
 
+// The child of the kind; when missing, an empty node of that kind that belongs to no tree (one
+// per kind for the whole process, never changed: views only read). Reading never changes the
+// document.
+TLnxAbstractElement* ChildOrEmpty(const TLnxAbstractObject& parent, TLnxKind kind);
+
 // Shared reads of the views.
 int GenderOfText(const std::string& sex);
 std::string NationOf(const std::string& code);

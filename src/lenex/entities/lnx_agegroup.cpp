@@ -139,7 +139,7 @@ std::int32_t TLnxAgeGroup::GetTimeStandard(int course, int listType) const {
   TQbXmlElementPtr event = Event();
   if (!event) return 0;
   return LookupTimeStandard(Ancestor("LENEX").get(), course, listType, GetRange(), GetGender(),
-                            *ChildOrEmpty(*event, "SWIMSTYLE"));
+                            *event->ChildOrEmpty("SWIMSTYLE"));
 }
 
 TLnxAgeGroups::TLnxAgeGroups(std::vector<Item> items) {

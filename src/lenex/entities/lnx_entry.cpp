@@ -114,7 +114,7 @@ int TLnxEntryOf<Intf>::GetLane() const {
 
 template <class Intf>
 std::shared_ptr<const IQbLenexMeetInfo> TLnxEntryOf<Intf>::GetMeetInfo() const {
-  return Make<TLnxMeetInfo>(ChildOrEmpty(*EntryElement(), "MEETINFO"));
+  return Make<TLnxMeetInfo>(EntryElement()->ChildOrEmpty("MEETINFO"));
 }
 
 template <class Intf>

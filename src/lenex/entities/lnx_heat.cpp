@@ -23,7 +23,7 @@ std::string HeatKey(const IQbXmlElement& heat) {
 }
 
 std::shared_ptr<const IQbLenexHeats> HeatsOf(const TQbXmlElementPtr& event, const TLnxIndexPtr& index) {
-  TQbXmlElementList heats = ChildrenNamed(event->FindChild(AtomOf("HEATS")), "HEAT");
+  TQbXmlElementList heats = ChildrenNamed(event->ChildOrEmpty("HEATS").get(), "HEAT");
   SortByKey(heats, [](const TQbXmlElementPtr& h) { return HeatKey(*h); });
   return WrapAll<IQbLenexHeat, TLnxHeat>(heats, index);
 }

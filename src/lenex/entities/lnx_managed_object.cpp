@@ -13,13 +13,7 @@ TQbXmlElementPtr TLnxAbstractManagedObject::Ancestor(std::string_view name) cons
 }
 
 TQbXmlElementPtr TLnxAbstractManagedObject::Container(std::string_view name) const {
-  return ChildOrEmpty(*element_, name);
-}
-
-TQbXmlElementPtr ChildOrEmpty(const IQbXmlElement& parent, std::string_view name) {
-  const TQbAtom atom = AtomOf(name);
-  if (IQbXmlElement* child = parent.FindChild(atom)) return SharedOf(child);
-  return NewXmlElement(atom);
+  return element_->ChildOrEmpty(name);
 }
 
 bool TLnxAbstractManagedObject::PlacesFromRankings() const {

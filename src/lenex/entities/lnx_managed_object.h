@@ -35,7 +35,8 @@ class TLnxAbstractManagedObject : public virtual IQbElementOf {
   TQbXmlElementPtr Ancestor(std::string_view name) const;
   std::string Attr(std::string_view name) const { return element_->GetAttribute(name); }
   int Int(std::string_view name) const { return element_->GetAsInteger(name); }
-  // A container child; when missing, an empty element that belongs to no tree (ChildOrEmpty).
+  // A container child; when missing, an empty one outside the tree (reading leaves the document
+  // as it is).
   TQbXmlElementPtr Container(std::string_view name) const;
   // LENEX 3.0 and later (the root's "version", compared byte-wise): places come from the
   // events' RANKINGS.
@@ -62,10 +63,5 @@ class TLnxManagedObject : public TLnxAbstractManagedObject {
 
 // An element's shared pointer (elements are always owned by shared pointers).
 inline TQbXmlElementPtr SharedOf(IQbXmlElement* element) { return element ? element->shared_from_this() : nullptr; }
-
-// The parent's child with that name; when there is none, a new empty element that is not added:
-// a missing container reads as empty, and reading never changes the document (an added child
-// would also make every lookup table of the document check its walk again).
-TQbXmlElementPtr ChildOrEmpty(const IQbXmlElement& parent, std::string_view name);
 
 }  // namespace lnx

@@ -94,12 +94,12 @@ std::shared_ptr<const IQbLenexEvent> TLnxMeet::FindEvent(int eventId) const {
 std::shared_ptr<const IQbLenexEvents> TLnxMeet::GetEvents(int sortOrder, TQbRoundSet rounds) const {
   TQbXmlElementList containers;
   for (const auto& s : ChildrenNamed(Container("SESSIONS").get(), "SESSION"))
-    containers.push_back(ChildOrEmpty(*s, "EVENTS"));
+    containers.push_back(s->ChildOrEmpty("EVENTS"));
   return BuildEvents(containers, sortOrder, rounds, Index());
 }
 
 std::shared_ptr<const IQbLenexFee> TLnxMeet::GetFee(int feeType) const {
-  return Make<TLnxFee>(element_->GetOrCreateChildWith(
+  return Make<TLnxFee>(element_->ChildWithOrEmpty(
       "FEE", "type", std::string(qbsw::ExchangeCode(qbsw::TQbSwCodeList::FeeType, feeType))));
 }
 

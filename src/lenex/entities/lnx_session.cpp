@@ -27,12 +27,12 @@ int TLnxSession::Lane(std::string_view name) const {
   int lane = Container("POOL")->GetAsInteger(name);
   if (lane != 0) return lane;
   TQbXmlElementPtr meet = Ancestor("MEET");
-  return meet ? ChildOrEmpty(*meet, "POOL")->GetAsInteger(name) : 0;
+  return meet ? meet->ChildOrEmpty("POOL")->GetAsInteger(name) : 0;
 }
 
 std::shared_ptr<const IQbLenexSessions> SessionsOf(const TQbXmlElementPtr& meet, const TLnxIndexPtr& index) {
   std::vector<std::shared_ptr<const IQbLenexSession>> sessions;
-  for (const auto& s : ChildrenNamed(meet->FindChild(AtomOf("SESSIONS")), "SESSION"))
+  for (const auto& s : ChildrenNamed(meet->ChildOrEmpty("SESSIONS").get(), "SESSION"))
     sessions.push_back(std::make_shared<TLnxSession>(s, index));
   SortByKey(sessions, [](const auto& s) { return s->GetNumber(); });
   return std::make_shared<IQbLenexSessions>(std::move(sessions));

@@ -81,6 +81,13 @@ class IQbXmlElement : public std::enable_shared_from_this<IQbXmlElement> {
   int GetInheritedInteger(std::string_view name) const;
   std::string GetInheritedAttribute(std::string_view name) const;
   TQbXmlElementPtr GetOrCreateChild(std::string_view name);
+  // The first child of that name; when there is none, a new empty element of that name that
+  // belongs to no tree. For readers: reading never changes the document.
+  TQbXmlElementPtr ChildOrEmpty(std::string_view name) const;
+  // The first child of that name whose attribute equals the value; when none, a new element of
+  // that name carrying only that attribute, outside the tree.
+  TQbXmlElementPtr ChildWithOrEmpty(std::string_view childName, std::string_view attrName,
+                                    std::string_view value) const;
   TQbXmlElementPtr GetChild(int index) const;
   int GetId() const;
   std::string GetName() const { return AtomName(NameAtom()); }
@@ -105,7 +112,7 @@ class IQbXmlElement : public std::enable_shared_from_this<IQbXmlElement> {
   void AddChildrenOf(const TQbXmlElementPtr& other);
   std::string AsXmlText(bool lineBreaks) const;
   std::vector<std::string> GetAttributeNames() const;
-  std::vector<std::string> GetLines(std::string_view name);
+  std::vector<std::string> GetLines(std::string_view name) const;
   void RemoveChild(const TQbXmlElementPtr& child);
   void RemoveChildByName(std::string_view name);
   bool HasAttribute(std::string_view name) const { return HasAttribute(AtomOf(name)); }
