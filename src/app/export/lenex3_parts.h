@@ -8,10 +8,12 @@
 
 #include "app/browse/relay_places.h"
 #include "app/export/lenex3_ids.h"
-#include "app/export/lenex3_stream.h"
 #include "lenex/model/qb_lenex_meet_intf.h"
+#include "lenex/qb_xml_stream.h"
 
 namespace app::lenex3 {
+
+using lnx::TXmlStream;
 
 // Collections in the order of the document (any sort order the model does not know).
 inline constexpr int kDocumentOrder = -1;

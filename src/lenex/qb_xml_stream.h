@@ -1,7 +1,9 @@
-// LENEX XML text written as it is made, element by element, in the element writer's layout: one
-// blank of indent per level, CR LF after every tag, " />" closing an element with nothing in it,
-// attributes with empty values left out. Values are escaped and formatted by the rules the
-// element tree uses (lnx::AppendEscapedXmlValue, the attribute forms).
+// TXmlStream: LENEX XML text written as it is made, element by element. The one layout of every
+// text the program writes (the element tree's writer and the LENEX 3 save both go through it):
+// one blank of indent per level, CR LF after every tag (neither without line breaks), " />"
+// closing an element with nothing in it, attributes with empty values left out, an element's
+// text on a line of its own after its children. Values are escaped by AppendEscapedXmlValue and
+// formatted by the attribute forms.
 #pragma once
 
 #include <cstdint>
@@ -13,14 +15,14 @@
 #include "swim/qbsw_codes.h"
 #include "swim/qbsw_fina_id.h"
 
-namespace app::lenex3 {
+namespace lnx {
 
 class TXmlStream {
  public:
   // Appends to `out`; the elements opened first are indented by `level`.
-  TXmlStream(std::string& out, int level) : out_(out), level_(level) {}
+  TXmlStream(std::string& out, int level, bool lineBreaks = true) : out_(out), level_(level), lineBreaks_(lineBreaks) {}
 
-  // Starts an element inside the open one (names are literals: they are kept until Close).
+  // Starts an element inside the open one (the name's text must live until Close).
   void Open(std::string_view name);
   // What an element with nothing in it becomes when closed.
   enum TEmpty { kKeepEmpty, kDropEmpty };
@@ -43,6 +45,8 @@ class TXmlStream {
   // written as it is shown.
   void UnlessSame(std::string_view name, const std::string& value, const std::string& base);
 
+  // The text content of the innermost element, after its children.
+  void Text(std::string_view text);
   // Text of whole elements written elsewhere (one level deeper), as children of the open element.
   void AppendChildren(std::string_view text);
   // The level the children of the innermost element are written at.
@@ -65,10 +69,13 @@ class TXmlStream {
   void FormValue(std::string_view name, std::string_view text);
   // Ends the innermost element's start tag before its first child; answers whether it did.
   bool StartChildren();
+  void Indent(int level);
+  void EndLine();
 
   std::string& out_;
   int level_;
+  bool lineBreaks_;
   std::vector<TFrame> stack_;
 };
 
-}  // namespace app::lenex3
+}  // namespace lnx

@@ -1,18 +1,26 @@
-#include "app/export/lenex3_stream.h"
+#include "lenex/qb_xml_stream.h"
 
 #include "lenex/qb_attribute_forms.h"
 #include "lenex/qb_xml_writer.h"
 
-namespace app::lenex3 {
+namespace lnx {
 
 namespace {
 constexpr std::string_view kEol = "\r\n";
 }  // namespace
 
+void TXmlStream::Indent(int level) {
+  if (lineBreaks_) out_.append(static_cast<size_t>(level), ' ');
+}
+
+void TXmlStream::EndLine() {
+  if (lineBreaks_) out_ += kEol;
+}
+
 bool TXmlStream::StartChildren() {
   if (stack_.empty() || stack_.back().hasChildren) return false;
   out_ += '>';
-  out_ += kEol;
+  EndLine();
   stack_.back().hasChildren = true;
   return true;
 }
@@ -20,7 +28,7 @@ bool TXmlStream::StartChildren() {
 void TXmlStream::Open(std::string_view name) {
   const size_t start = out_.size();
   const bool openedParent = StartChildren();
-  out_.append(static_cast<size_t>(ChildLevel()), ' ');
+  Indent(ChildLevel());
   out_ += '<';
   out_ += name;
   stack_.push_back({name, start, openedParent, false, false});
@@ -30,7 +38,7 @@ void TXmlStream::Close(TEmpty empty) {
   const TFrame frame = stack_.back();
   stack_.pop_back();
   if (frame.hasChildren) {
-    out_.append(static_cast<size_t>(ChildLevel()), ' ');
+    Indent(ChildLevel());
     out_ += "</";
     out_ += frame.name;
     out_ += '>';
@@ -41,7 +49,7 @@ void TXmlStream::Close(TEmpty empty) {
     if (frame.openedParent) stack_.back().hasChildren = false;
     return;
   }
-  out_ += kEol;
+  EndLine();
 }
 
 void TXmlStream::Attribute(std::string_view name, std::string_view value) {
@@ -49,7 +57,7 @@ void TXmlStream::Attribute(std::string_view name, std::string_view value) {
   out_ += ' ';
   out_ += name;
   out_ += "=\"";
-  lnx::AppendEscapedXmlValue(out_, value);
+  AppendEscapedXmlValue(out_, value);
   out_ += '"';
   stack_.back().hasAttributes = true;
 }
@@ -64,11 +72,11 @@ void TXmlStream::FormValue(std::string_view name, std::string_view text) {
   stack_.back().hasAttributes = true;
 }
 
-void TXmlStream::Integer(std::string_view name, int value) { FormValue(name, lnx::WriteInteger(value)); }
-void TXmlStream::IntegerOrNone(std::string_view name, int value) { FormValue(name, lnx::WriteIntegerOrNone(value)); }
-void TXmlStream::Date(std::string_view name, qb::TDateTime value) { FormValue(name, lnx::WriteDate(value)); }
-void TXmlStream::Time(std::string_view name, qb::TDateTime value) { FormValue(name, lnx::WriteTime(value)); }
-void TXmlStream::SwimTime(std::string_view name, std::int32_t ms) { FormValue(name, lnx::WriteSwimTime(ms)); }
+void TXmlStream::Integer(std::string_view name, int value) { FormValue(name, WriteInteger(value)); }
+void TXmlStream::IntegerOrNone(std::string_view name, int value) { FormValue(name, WriteIntegerOrNone(value)); }
+void TXmlStream::Date(std::string_view name, qb::TDateTime value) { FormValue(name, WriteDate(value)); }
+void TXmlStream::Time(std::string_view name, qb::TDateTime value) { FormValue(name, WriteTime(value)); }
+void TXmlStream::SwimTime(std::string_view name, std::int32_t ms) { FormValue(name, WriteSwimTime(ms)); }
 void TXmlStream::FinaId(std::string_view name, const qbsw::TQbSwFinaId& value) { Attribute(name, value.Text()); }
 
 void TXmlStream::Code(std::string_view name, qbsw::TQbSwCodeList list, int code) {
@@ -79,10 +87,18 @@ void TXmlStream::UnlessSame(std::string_view name, const std::string& value, con
   if (value != base) Attribute(name, value);
 }
 
+void TXmlStream::Text(std::string_view text) {
+  if (text.empty()) return;
+  StartChildren();
+  Indent(ChildLevel() - 1);
+  AppendEscapedXmlValue(out_, text);
+  EndLine();
+}
+
 void TXmlStream::AppendChildren(std::string_view text) {
   if (text.empty()) return;
   StartChildren();
   out_ += text;
 }
 
-}  // namespace app::lenex3
+}  // namespace lnx
