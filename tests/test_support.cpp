@@ -70,4 +70,9 @@ void UseEnglishTexts() {
   qbsw::TQbSwLanguage::Instance().Reload();
 }
 
+void UseBuiltInTexts() {
+  qbsw::TQbSwLanguage::SetTextSource(nullptr);
+  qbsw::TQbSwLanguage::ResetInstance();
+}
+
 }  // namespace testing_support

@@ -32,5 +32,8 @@ std::string ReadFile(const std::string& path);
 
 // English program and swim value texts from the language files, for tests that check texts.
 void UseEnglishTexts();
+// The swim value texts built into the program (no language files), for tests that expect them
+// whichever tests ran before.
+void UseBuiltInTexts();
 
 }  // namespace testing_support

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace qbsw {
 
@@ -73,8 +75,16 @@ std::string PlainLetters(std::string_view text) {
   if (IsAscii(text)) return std::string(text);
   static std::mutex guard;
   static std::unique_ptr<icu::Transliterator> plain;
-  icu::UnicodeString u = FromUtf8(text);
+  // The same names come again and again (an athlete's name for each of the athlete's lines), and
+  // the transform is costly: its answers are kept, up to a bound.
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  static std::unordered_map<std::string, std::string, Hash, std::equal_to<>> known;
+  constexpr size_t kKnownLimit = 16384;
   std::lock_guard<std::mutex> lock(guard);
+  if (auto found = known.find(text); found != known.end()) return found->second;
   if (!plain) {
     UErrorCode status = U_ZERO_ERROR;
     plain.reset(icu::Transliterator::createInstance("NFD; [:Nonspacing Mark:] Remove; NFC; Latin-ASCII", UTRANS_FORWARD,
@@ -82,8 +92,12 @@ std::string PlainLetters(std::string_view text) {
     if (U_FAILURE(status)) plain.reset();
     if (!plain) return std::string(text);
   }
+  icu::UnicodeString u = FromUtf8(text);
   plain->transliterate(u);
-  return ToUtf8(u);
+  std::string result = ToUtf8(u);
+  if (known.size() >= kKnownLimit) known.clear();
+  known.emplace(text, result);
+  return result;
 }
 
 std::string FirstCharacter(std::string_view text) {

@@ -9,6 +9,7 @@
 #include "lenex/reader/qb_lenex_reader_default.h"
 #include "meet_builder.h"
 #include "swim/qbsw_language.h"
+#include "test_support.h"
 
 using namespace lnx;
 using namespace meet_builder;
@@ -77,6 +78,7 @@ TEST(ResultPlaces, ResultOrderPutsPlacesFirstThenStatus) {
 }
 
 TEST(EntryJoin, ResultFindsOrGainsItsEntryAndHeat) {
+  testing_support::UseBuiltInTexts();
   const std::string heats =
       "<HEATS><HEAT heatid=\"10\" number=\"4\"/><HEAT heatid=\"11\" number=\"5\"/><HEAT number=\"9\"/></HEATS>";
   const std::string a1 =

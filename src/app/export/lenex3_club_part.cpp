@@ -7,176 +7,182 @@
 
 namespace app::lenex3 {
 
-using lnx::TQbXmlElementPtr;
 using qbsw::TQbSwCodeList;
 
 namespace {
 
 bool HasTime(std::int32_t time) { return time > 0 && time < qbsw::kNoSwimTime; }
 
-TQbXmlElementPtr BuildMeetInfo(const lnx::IQbLenexMeetInfo* info) {
-  auto e = NewElement("MEETINFO");
-  if (!info) return e;
-  e->SetAttribute("approved", info->GetApproved());
-  e->SetAttribute("city", info->GetCity());
-  SetCode(*e, "course", TQbSwCodeList::Course, info->GetCourse());
-  e->SetAsDate("date", info->GetDate());
-  e->SetAttribute("name", info->GetName());
-  e->SetAttribute("nation", info->GetNation());
-  const std::int32_t time = info->GetQualificationTime();
-  if (HasTime(time)) e->SetAsSwimTime("qualificationtime", time);
-  return e;
+void WriteMeetInfo(TXmlStream& x, const lnx::IQbLenexMeetInfo* info) {
+  x.Open("MEETINFO");
+  if (info) {
+    x.Attribute("approved", info->GetApproved());
+    x.Attribute("city", info->GetCity());
+    x.Code("course", TQbSwCodeList::Course, info->GetCourse());
+    x.Date("date", info->GetDate());
+    x.Attribute("name", info->GetName());
+    x.Attribute("nation", info->GetNation());
+    const std::int32_t time = info->GetQualificationTime();
+    if (HasTime(time)) x.SwimTime("qualificationtime", time);
+  }
+  x.Close(TXmlStream::kDropEmpty);
 }
 
-TQbXmlElementPtr BuildSplits(const lnx::IQbLenexSplits* splits) {
-  auto e = NewElement("SPLITS");
-  if (!splits) return e;
-  for (const auto& split : *splits) {
-    auto s = AddNew(*e, "SPLIT");
-    s->SetAsInteger("distance", split->GetDistance());
-    const std::int32_t time = split->GetSwimTime();
-    if (HasTime(time)) s->SetAsSwimTime("swimtime", time);
-  }
-  return e;
+void WriteSplits(TXmlStream& x, const lnx::IQbLenexSplits* splits) {
+  x.Open("SPLITS");
+  if (splits)
+    for (const auto& split : *splits) {
+      x.Open("SPLIT");
+      x.Integer("distance", split->GetDistance());
+      const std::int32_t time = split->GetSwimTime();
+      if (HasTime(time)) x.SwimTime("swimtime", time);
+      x.Close();
+    }
+  x.Close(TXmlStream::kDropEmpty);
 }
 
 // RELAYPOSITIONS of a relay's entry or result; a position whose athlete the meet does not hold
 // is left out (its reference could not be kept).
-TQbXmlElementPtr BuildPositions(const lnx::IQbLenexEntry& start, int startStatus, const TIdPlan& athletes) {
-  auto e = NewElement("RELAYPOSITIONS");
-  auto positions = start.GetRelayPositions();
-  if (!positions) return e;
-  for (const auto& position : *positions) {
-    const int athleteId = athletes.Map(position->GetAthleteId());
-    if (athleteId == 0) continue;
-    auto p = AddNew(*e, "RELAYPOSITION");
-    p->SetAsInteger("athleteid", athleteId);
-    p->SetAsInteger("number", position->GetNumber());
-    p->SetAsIntegerOrNone("reactiontime", position->GetReactionTime());
-    const int status = position->GetStatus();
-    if (status != startStatus) SetCode(*p, "status", TQbSwCodeList::ResultStatus, status);
-    AttachIfAny(*p, BuildMeetInfo(position->GetMeetInfo().get()));
-  }
-  return e;
+void WritePositions(TXmlStream& x, const lnx::IQbLenexEntry& start, int startStatus, const TIdPlan& athletes) {
+  x.Open("RELAYPOSITIONS");
+  if (auto positions = start.GetRelayPositions())
+    for (const auto& position : *positions) {
+      const int athleteId = athletes.Map(position->GetAthleteId());
+      if (athleteId == 0) continue;
+      x.Open("RELAYPOSITION");
+      x.Integer("athleteid", athleteId);
+      x.Integer("number", position->GetNumber());
+      x.IntegerOrNone("reactiontime", position->GetReactionTime());
+      const int status = position->GetStatus();
+      if (status != startStatus) x.Code("status", TQbSwCodeList::ResultStatus, status);
+      WriteMeetInfo(x, position->GetMeetInfo().get());
+      x.Close();
+    }
+  x.Close(TXmlStream::kDropEmpty);
 }
 
-// What an entry and a result share: event, heat and lane. Answers the written event id, 0 when
-// the start belongs to no event of the meet (and is not written).
-int SetStart(lnx::IQbXmlElement& e, const lnx::IQbLenexEntry& start, TMeetWriting& writing) {
+// The written event id of an entry or result; 0 when it belongs to no event of the meet (and
+// is not written).
+int WrittenEventId(const lnx::IQbLenexEntry& start, const TMeetWriting& writing) {
   auto event = start.GetEvent();
-  if (!event) return 0;
-  const int eventId = writing.events.Map(event->GetId());
-  if (eventId == 0) return 0;
-  e.SetAsInteger("eventid", eventId);
+  return event ? writing.events.Map(event->GetId()) : 0;
+}
+
+// Opens ENTRY or RESULT with what both share: event, heat and lane.
+void OpenStart(TXmlStream& x, std::string_view name, const lnx::IQbLenexEntry& start, int eventId,
+               TMeetWriting& writing) {
+  x.Open(name);
+  x.Integer("eventid", eventId);
   auto heat = start.GetHeat();
-  e.SetAsInteger("heatid", writing.heats.IdFor(eventId, heat.get()));
-  e.SetAsInteger("lane", start.GetLane());
-  return eventId;
+  x.Integer("heatid", writing.heats.IdFor(eventId, heat.get()));
+  x.Integer("lane", start.GetLane());
 }
 
-TQbXmlElementPtr BuildEntries(const lnx::IQbLenexEntries* entries, bool relay, TMeetWriting& writing) {
-  auto e = NewElement("ENTRIES");
-  if (!entries) return e;
-  for (const auto& entry : *entries) {
-    auto n = NewElement("ENTRY");
-    if (SetStart(*n, *entry, writing) == 0) continue;
-    const std::int32_t time = entry->GetEntryTime();
-    if (HasTime(time)) n->SetAsSwimTime("entrytime", time);
-    const int status = entry->GetStatus();
-    SetCode(*n, "status", TQbSwCodeList::ResultStatus, status);
-    if (relay) AttachIfAny(*n, BuildPositions(*entry, status, writing.athletes));
-    AttachIfAny(*n, BuildMeetInfo(entry->GetMeetInfo().get()));
-    e->AddChild(n);
-  }
-  return e;
+void WriteEntries(TXmlStream& x, const lnx::IQbLenexEntries* entries, bool relay, TMeetWriting& writing) {
+  x.Open("ENTRIES");
+  if (entries)
+    for (const auto& entry : *entries) {
+      const int eventId = WrittenEventId(*entry, writing);
+      if (eventId == 0) continue;
+      OpenStart(x, "ENTRY", *entry, eventId, writing);
+      const std::int32_t time = entry->GetEntryTime();
+      if (HasTime(time)) x.SwimTime("entrytime", time);
+      const int status = entry->GetStatus();
+      x.Code("status", TQbSwCodeList::ResultStatus, status);
+      if (relay) WritePositions(x, *entry, status, writing.athletes);
+      WriteMeetInfo(x, entry->GetMeetInfo().get());
+      x.Close();
+    }
+  x.Close(TXmlStream::kDropEmpty);
 }
 
-TQbXmlElementPtr BuildResults(const lnx::IQbLenexResults* results, bool relay, TMeetWriting& writing) {
-  auto e = NewElement("RESULTS");
-  if (!results) return e;
-  for (const auto& result : *results) {
-    auto r = NewElement("RESULT");
-    if (SetStart(*r, *result, writing) == 0) continue;
-    const std::int32_t time = result->GetSwimTime();
-    if (HasTime(time)) r->SetAsSwimTime("swimtime", time);
-    const int status = result->GetResultStatus();
-    SetCode(*r, "status", TQbSwCodeList::ResultStatus, status);
-    r->SetAttribute("comment", result->GetComment());
-    r->SetAsIntegerOrNone("reactiontime", result->GetReactionTime());
-    r->SetAsInteger("points", result->GetPoints());
-    const int place = result->GetPlace();
-    if (place >= 1 && place < lnx::kNoPlace) r->SetAsInteger("place", place);
-    AttachIfAny(*r, BuildSplits(result->GetSplits().get()));
-    if (relay) AttachIfAny(*r, BuildPositions(*result, status, writing.athletes));
-    writing.results.Add(result, r);
-    e->AddChild(r);
-  }
-  return e;
+void WriteResults(TXmlStream& x, const lnx::IQbLenexResults* results, bool relay, TMeetWriting& writing) {
+  x.Open("RESULTS");
+  if (results)
+    for (const auto& result : *results) {
+      const int eventId = WrittenEventId(*result, writing);
+      if (eventId == 0) continue;
+      OpenStart(x, "RESULT", *result, eventId, writing);
+      const std::int32_t time = result->GetSwimTime();
+      if (HasTime(time)) x.SwimTime("swimtime", time);
+      const int status = result->GetResultStatus();
+      x.Code("status", TQbSwCodeList::ResultStatus, status);
+      x.Attribute("comment", result->GetComment());
+      x.IntegerOrNone("reactiontime", result->GetReactionTime());
+      x.Integer("points", result->GetPoints());
+      const int place = result->GetPlace();
+      if (place >= 1 && place < lnx::kNoPlace) x.Integer("place", place);
+      writing.resultIdGaps.push_back(x.Position());
+      writing.results.Add(result);
+      WriteSplits(x, result->GetSplits().get());
+      if (relay) WritePositions(x, *result, status, writing.athletes);
+      x.Close();
+    }
+  x.Close(TXmlStream::kDropEmpty);
 }
 
-TQbXmlElementPtr BuildAthlete(const lnx::IQbLenexAthlete& athlete, int id, TMeetWriting& writing) {
-  auto e = NewElement("ATHLETE");
-  e->SetAsInteger("athleteid", id);
-  e->SetAttribute("lastname", athlete.GetLastName());
-  e->SetAttribute("firstname", athlete.GetFirstName());
-  e->SetAttribute("middlename", athlete.GetMiddleName());
-  e->SetAttribute("nameprefix", athlete.GetNamePrefix());
-  SetUnlessSame(*e, "lastname.en", athlete.GetLastNameEn(), athlete.GetLastName());
-  SetUnlessSame(*e, "firstname.en", athlete.GetFirstNameEn(), athlete.GetFirstName());
-  SetCode(*e, "gender", TQbSwCodeList::Gender, athlete.GetGender());
-  e->SetAsDate("birthdate", athlete.GetBirthdate());
-  e->SetAttribute("license", athlete.GetLicense());
+void WriteAthlete(TXmlStream& x, const lnx::IQbLenexAthlete& athlete, int id, TMeetWriting& writing) {
+  x.Open("ATHLETE");
+  x.Integer("athleteid", id);
+  x.Attribute("lastname", athlete.GetLastName());
+  x.Attribute("firstname", athlete.GetFirstName());
+  x.Attribute("middlename", athlete.GetMiddleName());
+  x.Attribute("nameprefix", athlete.GetNamePrefix());
+  x.UnlessSame("lastname.en", athlete.GetLastNameEn(), athlete.GetLastName());
+  x.UnlessSame("firstname.en", athlete.GetFirstNameEn(), athlete.GetFirstName());
+  x.Code("gender", TQbSwCodeList::Gender, athlete.GetGender());
+  x.Date("birthdate", athlete.GetBirthdate());
+  x.Attribute("license", athlete.GetLicense());
   const std::string nation = athlete.GetNation();
-  if (nation != athlete.GetClubNation()) e->SetAttribute("nation", nation);
-  e->SetAttribute("passport", athlete.GetPassport());
-  e->SetAttribute("externalid", athlete.GetExternalId());
-  if (const qbsw::TQbSwFinaId finaId = athlete.GetFinaId(); finaId.IsValid()) e->SetAsFinaId("finaid", finaId);
-  AttachIfAny(*e, BuildEntries(athlete.GetEntries(kDocumentOrder, 0).get(), false, writing));
-  AttachIfAny(*e, BuildResults(athlete.GetResults(kDocumentOrder, 0).get(), false, writing));
-  return e;
+  if (nation != athlete.GetClubNation()) x.Attribute("nation", nation);
+  x.Attribute("passport", athlete.GetPassport());
+  x.Attribute("externalid", athlete.GetExternalId());
+  if (const qbsw::TQbSwFinaId finaId = athlete.GetFinaId(); finaId.IsValid()) x.FinaId("finaid", finaId);
+  WriteEntries(x, athlete.GetEntries(kDocumentOrder, 0).get(), false, writing);
+  WriteResults(x, athlete.GetResults(kDocumentOrder, 0).get(), false, writing);
+  x.Close();
 }
 
-TQbXmlElementPtr BuildRelay(const lnx::IQbLenexRelay& relay, TMeetWriting& writing) {
-  auto e = NewElement("RELAY");
-  e->SetAsInteger("number", relay.GetNumber());
-  SetCode(*e, "gender", TQbSwCodeList::Gender, relay.GetGender());
+void WriteRelay(TXmlStream& x, const lnx::IQbLenexRelay& relay, TMeetWriting& writing) {
+  x.Open("RELAY");
+  x.Integer("number", relay.GetNumber());
+  x.Code("gender", TQbSwCodeList::Gender, relay.GetGender());
   // The name as shown; the text a reader gives a relay without name is not written.
   std::string name = relay.GetName(false);
-  if (name != qb::Format("%d. team", relay.GetNumber())) e->SetAttribute("name", name);
+  if (name != qb::Format("%d. team", relay.GetNumber())) x.Attribute("name", name);
   const qbsw::TQbSwAgeRange range = relay.GetAgeRange();
   if (!range.IsOpen()) {
     const bool total = relay.HasTotalAge();
-    e->SetAsInteger(total ? "agetotalmin" : "agemin", range.GetMin());
-    e->SetAsInteger(total ? "agetotalmax" : "agemax", range.GetMax());
+    x.Integer(total ? "agetotalmin" : "agemin", range.GetMin());
+    x.Integer(total ? "agetotalmax" : "agemax", range.GetMax());
   }
-  AttachIfAny(*e, BuildEntries(relay.GetEntries(kDocumentOrder, 0).get(), true, writing));
-  AttachIfAny(*e, BuildResults(relay.GetResults(kDocumentOrder, 0).get(), true, writing));
-  return e;
+  WriteEntries(x, relay.GetEntries(kDocumentOrder, 0).get(), true, writing);
+  WriteResults(x, relay.GetResults(kDocumentOrder, 0).get(), true, writing);
+  x.Close();
 }
 
-TQbXmlElementPtr BuildClub(const lnx::IQbLenexClub& club, size_t& athleteIndex, TMeetWriting& writing) {
-  auto e = NewElement("CLUB");
-  e->SetAttribute("name", club.GetName());
-  SetUnlessSame(*e, "name.en", club.GetNameEn(), club.GetName());
+void WriteClub(TXmlStream& x, const lnx::IQbLenexClub& club, size_t& athleteIndex, TMeetWriting& writing) {
+  x.Open("CLUB");
+  x.Attribute("name", club.GetName());
+  x.UnlessSame("name.en", club.GetNameEn(), club.GetName());
   const std::string shortName = club.GetShortName();
-  if (shortName != club.GetName()) e->SetAttribute("shortname", shortName);
-  SetUnlessSame(*e, "shortname.en", club.GetShortNameEn(), shortName);
-  e->SetAttribute("code", club.GetCode());
-  e->SetAttribute("nation", club.GetNation());
-  e->SetAttribute("region", club.GetRegion());
-  e->SetAsInteger("number", club.GetNumber());
-  if (club.GetClubType() != lnx::kClubTypeClub) SetCode(*e, "type", TQbSwCodeList::ClubType, club.GetClubType());
-  AttachIfAny(*e, BuildContact(club.GetContact().get()));
-  auto athletes = NewElement("ATHLETES");
+  if (shortName != club.GetName()) x.Attribute("shortname", shortName);
+  x.UnlessSame("shortname.en", club.GetShortNameEn(), shortName);
+  x.Attribute("code", club.GetCode());
+  x.Attribute("nation", club.GetNation());
+  x.Attribute("region", club.GetRegion());
+  x.Integer("number", club.GetNumber());
+  if (club.GetClubType() != lnx::kClubTypeClub) x.Code("type", TQbSwCodeList::ClubType, club.GetClubType());
+  WriteContact(x, club.GetContact().get());
+  x.Open("ATHLETES");
   if (auto list = club.GetAthletes(kDocumentOrder))
-    for (const auto& athlete : *list)
-      athletes->AddChild(BuildAthlete(*athlete, writing.athletes.IdAt(athleteIndex++), writing));
-  AttachIfAny(*e, athletes);
-  auto relays = NewElement("RELAYS");
+    for (const auto& athlete : *list) WriteAthlete(x, *athlete, writing.athletes.IdAt(athleteIndex++), writing);
+  x.Close(TXmlStream::kDropEmpty);
+  x.Open("RELAYS");
   if (auto list = club.GetRelays())
-    for (const auto& relay : *list) relays->AddChild(BuildRelay(*relay, writing));
-  AttachIfAny(*e, relays);
-  return e;
+    for (const auto& relay : *list) WriteRelay(x, *relay, writing);
+  x.Close(TXmlStream::kDropEmpty);
+  x.Close();
 }
 
 }  // namespace
@@ -189,13 +195,18 @@ void PlanAthletes(TMeetWriting& writing) {
   writing.athletes.Finish();
 }
 
-TQbXmlElementPtr BuildClubs(TMeetWriting& writing) {
-  auto e = NewElement("CLUBS");
+void WriteClubs(TMeetWriting& writing, int level) {
+  // About what a saved athlete takes with their results and the club's relays: the text grows
+  // once or twice instead of being copied over and over (room not used costs no memory).
+  constexpr size_t kBytesPerAthlete = 2048;
+  writing.clubs.reserve(writing.athletes.Count() * kBytesPerAthlete);
+  TXmlStream x(writing.clubs, level);
+  x.Open("CLUBS");
   size_t athleteIndex = 0;
   if (auto clubs = writing.meet.GetClubs(kDocumentOrder))
-    for (const auto& club : *clubs) e->AddChild(BuildClub(*club, athleteIndex, writing));
+    for (const auto& club : *clubs) WriteClub(x, *club, athleteIndex, writing);
+  x.Close(TXmlStream::kDropEmpty);
   writing.results.Finish();
-  return e;
 }
 
 }  // namespace app::lenex3

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 #include "app/browse/relay_places.h"
 #include "lenex/model/qb_lenex_event_intf.h"
@@ -10,21 +9,22 @@
 namespace app::lenex3 {
 
 void TIdPlan::Finish() {
-  // Sorted (stably) by source id, the first of each run of equal ids is the document's first.
-  std::vector<size_t> order(source_.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return source_[a] < source_[b]; });
+  // Sorted by source id and then place, the first of each run of equal ids is the document's first.
+  bySource_.clear();
+  bySource_.reserve(source_.size());
+  for (size_t i = 0; i < source_.size(); ++i) bySource_.emplace_back(source_[i], static_cast<std::uint32_t>(i));
+  std::sort(bySource_.begin(), bySource_.end());
   ids_.assign(source_.size(), 0);
   for (int id : source_) top_ = std::max(top_, id);
-  for (size_t k = 0; k < order.size(); ++k) {
-    const int source = source_[order[k]];
-    const bool first = k == 0 || source_[order[k - 1]] != source;
-    if (first && source > 0) ids_[order[k]] = source;
+  for (size_t k = 0; k < bySource_.size(); ++k) {
+    const auto [source, index] = bySource_[k];
+    if (source > 0 && (k == 0 || bySource_[k - 1].first != source)) ids_[index] = source;
   }
   for (int& id : ids_)
     if (id == 0) id = Fresh();
-  for (size_t k = 0; k < order.size(); ++k)
-    if (k == 0 || source_[order[k - 1]] != source_[order[k]]) first_.emplace_back(source_[order[k]], ids_[order[k]]);
+  for (size_t k = 0; k < bySource_.size(); ++k)
+    if (k == 0 || bySource_[k - 1].first != bySource_[k].first)
+      first_.emplace_back(bySource_[k].first, ids_[bySource_[k].second]);
 }
 
 int TIdPlan::Map(int sourceId) const {
@@ -79,37 +79,46 @@ std::string TResultIds::Key(const lnx::IQbLenexResult& result) const {
   return key;
 }
 
-void TResultIds::Add(std::shared_ptr<const lnx::IQbLenexResult> result, lnx::TQbXmlElementPtr element) {
+void TResultIds::Add(std::shared_ptr<const lnx::IQbLenexResult> result) {
   plan_.Add(result->GetId());
-  written_.push_back({std::move(result), std::move(element), 0});
+  written_.push_back({std::move(result), 0});
 }
 
 void TResultIds::Finish() {
   plan_.Finish();
-  bySourceId_.reserve(written_.size());
-  for (size_t i = 0; i < written_.size(); ++i) {
-    TWritten& w = written_[i];
-    w.id = plan_.IdAt(i);
-    w.element->SetAsInteger("resultid", w.id);
-    w.element.reset();
-    bySourceId_.emplace_back(w.result->GetId(), i);
-  }
-  std::sort(bySourceId_.begin(), bySourceId_.end());
+  const auto& bySource = plan_.BySource();
+  for (size_t i = 0; i < written_.size(); ++i) written_[i].id = plan_.IdAt(i);
   // Results known by their own source id need no key.
-  for (size_t k = 0; k < bySourceId_.size(); ++k) {
-    const int id = bySourceId_[k].first;
-    const bool shared =
-        (k > 0 && bySourceId_[k - 1].first == id) || (k + 1 < bySourceId_.size() && bySourceId_[k + 1].first == id);
-    if (!shared) written_[bySourceId_[k].second].result.reset();
+  for (size_t k = 0; k < bySource.size(); ++k)
+    if (!SharedAt(k)) written_[bySource[k].second].result.reset();
+  // Source ids mostly run from 1 to about the number of results: a table by source id answers
+  // at once, with one read.
+  const int top = bySource.empty() ? 0 : bySource.back().first;
+  if (top >= 0 && static_cast<size_t>(top) <= 4 * bySource.size() + 1024) {
+    idBySource_.assign(static_cast<size_t>(top) + 1, 0);
+    for (size_t k = 0; k < bySource.size(); ++k)
+      if (bySource[k].first >= 0)
+        idBySource_[static_cast<size_t>(bySource[k].first)] = SharedAt(k) ? kShared : written_[bySource[k].second].id;
   }
+}
+
+bool TResultIds::SharedAt(size_t k) const {
+  const auto& bySource = plan_.BySource();
+  const int id = bySource[k].first;
+  return (k > 0 && bySource[k - 1].first == id) || (k + 1 < bySource.size() && bySource[k + 1].first == id);
 }
 
 int TResultIds::Find(const lnx::IQbLenexResult& result) const {
   const int sourceId = result.GetId();
-  auto [from, to] = std::equal_range(bySourceId_.begin(), bySourceId_.end(), std::make_pair(sourceId, size_t{0}),
-                                     [](const auto& a, const auto& b) { return a.first < b.first; });
-  if (from == to) return 0;
-  if (to - from == 1) return written_[from->second].id;
+  if (sourceId >= 0 && static_cast<size_t>(sourceId) < idBySource_.size()) {
+    const int id = idBySource_[static_cast<size_t>(sourceId)];
+    if (id != kShared) return id;
+  } else {
+    const auto& bySource = plan_.BySource();
+    auto from = std::lower_bound(bySource.begin(), bySource.end(), std::make_pair(sourceId, std::uint32_t{0}));
+    if (from == bySource.end() || from->first != sourceId) return 0;
+    if (!SharedAt(static_cast<size_t>(from - bySource.begin()))) return written_[from->second].id;
+  }
   if (!keysMade_) {
     keysMade_ = true;
     for (const TWritten& w : written_)  // the first of results that cannot be told apart

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,7 +14,6 @@
 
 #include "lenex/model/qb_lenex_entry_intf.h"
 #include "lenex/model/qb_lenex_heat_intf.h"
-#include "lenex/model/qb_xml_element_intf.h"
 
 namespace app {
 class TRelayPlaces;
@@ -29,13 +29,17 @@ class TIdPlan {
   // Fixes the ids of the items added (once, after the last Add).
   void Finish();
   int IdAt(size_t index) const { return index < ids_.size() ? ids_[index] : 0; }
+  size_t Count() const { return source_.size(); }
   // The written id of the first item with this source id; 0 when no item has it.
   int Map(int sourceId) const;
   // A fresh id for an item the source did not have.
   int Fresh() { return ++top_; }
+  // (source id, place of the item) of every item, in that order; after Finish.
+  const std::vector<std::pair<int, std::uint32_t>>& BySource() const { return bySource_; }
 
  private:
   std::vector<int> source_, ids_;
+  std::vector<std::pair<int, std::uint32_t>> bySource_;
   std::vector<std::pair<int, int>> first_;  // source id -> id of its first item, by source id
   int top_ = 0;
 };
@@ -70,25 +74,31 @@ class THeatTable {
 class TResultIds {
  public:
   explicit TResultIds(const TRelayPlaces& relays) : relays_(relays) {}
-  // A written RESULT element, in document order.
-  void Add(std::shared_ptr<const lnx::IQbLenexResult> result, lnx::TQbXmlElementPtr element);
-  // Sets "resultid" on every added element.
+  // A written result, in document order.
+  void Add(std::shared_ptr<const lnx::IQbLenexResult> result);
+  // Fixes the ids of the results added (once, after the last Add).
   void Finish();
+  // The written id of the index-th result added.
+  int IdAt(size_t index) const { return index < written_.size() ? written_[index].id : 0; }
   // The written id of the result; 0 when it was not written.
   int Find(const lnx::IQbLenexResult& result) const;
 
  private:
   struct TWritten {
     std::shared_ptr<const lnx::IQbLenexResult> result;
-    lnx::TQbXmlElementPtr element;
     int id = 0;
   };
   std::string Key(const lnx::IQbLenexResult& result) const;
+  // Whether the k-th of the plan's BySource shares its source id with another result.
+  bool SharedAt(size_t k) const;
 
   const TRelayPlaces& relays_;
   TIdPlan plan_;
   std::vector<TWritten> written_;
-  std::vector<std::pair<int, size_t>> bySourceId_;  // source id -> place in written_, sorted
+  // The written id of the result with that source id (0: none; kShared: several, told apart by
+  // their keys); empty when the source ids are too sparse for a table.
+  static constexpr int kShared = -1;
+  std::vector<int> idBySource_;
   // Keys of the results that share a source id, made when first asked.
   mutable std::unordered_map<std::string, int> byKey_;
   mutable bool keysMade_ = false;

@@ -5,46 +5,46 @@
 
 namespace app::lenex3 {
 
-using lnx::TQbXmlElementPtr;
 using qbsw::TQbSwCodeList;
 
 namespace {
 
-TQbXmlElementPtr BuildQualify(const lnx::IQbLenexMeet& meet) {
-  auto e = NewElement("QUALIFY");
+void WriteQualify(TXmlStream& x, const lnx::IQbLenexMeet& meet) {
+  x.Open("QUALIFY");
   const lnx::TQbLenexDateRange period = meet.GetQualifyPeriod();
   // Without a period the model answers one up to the meet's last day.
   const qb::TDateTime last = period.GetLast();
   if (period.GetFirst() != 0 ||
       (last != lnx::TQbLenexDateRange::kLastKnownDay && last != meet.GetDateRange().GetLast())) {
-    e->SetAsDate("from", period.GetFirst());
-    e->SetAsDate("until", period.GetLast());
+    x.Date("from", period.GetFirst());
+    x.Date("until", period.GetLast());
   }
-  SetCode(*e, "conversion", TQbSwCodeList::QualConversion, meet.GetQualifyConversion());
-  SetCode(*e, "relaymode", TQbSwCodeList::QualRelayMode, meet.GetQualifyRelayMode());
-  return e;
+  x.Code("conversion", TQbSwCodeList::QualConversion, meet.GetQualifyConversion());
+  x.Code("relaymode", TQbSwCodeList::QualRelayMode, meet.GetQualifyRelayMode());
+  x.Close(TXmlStream::kDropEmpty);
 }
 
-TQbXmlElementPtr BuildPointTable(const lnx::IQbLenexPointTable* table) {
-  auto e = NewElement("POINTTABLE");
-  if (!table) return e;
-  e->SetAsInteger("pointtableid", table->GetId());
-  e->SetAttribute("name", table->GetName());
-  e->SetAttribute("version", table->GetVersion());
-  return e;
+void WritePointTable(TXmlStream& x, const lnx::IQbLenexPointTable* table) {
+  x.Open("POINTTABLE");
+  if (table) {
+    x.Integer("pointtableid", table->GetId());
+    x.Attribute("name", table->GetName());
+    x.Attribute("version", table->GetVersion());
+  }
+  x.Close(TXmlStream::kDropEmpty);
 }
 
-TQbXmlElementPtr BuildSwimStyle(const qbsw::TQbSwSwimStyle& style) {
-  auto e = NewElement("SWIMSTYLE");
-  e->SetAsInteger("distance", style.GetDistance());
-  e->SetAsInteger("relaycount", style.GetRelayCount() > 0 ? style.GetRelayCount() : 1);
+void WriteSwimStyle(TXmlStream& x, const qbsw::TQbSwSwimStyle& style) {
+  x.Open("SWIMSTYLE");
+  x.Integer("distance", style.GetDistance());
+  x.Integer("relaycount", style.GetRelayCount() > 0 ? style.GetRelayCount() : 1);
   std::string_view stroke = qbsw::ExchangeCode(TQbSwCodeList::Stroke, style.GetStroke());
-  e->SetAttribute("stroke", stroke.empty() ? std::string_view("UNKNOWN") : stroke);
-  SetCode(*e, "technique", TQbSwCodeList::Technique, style.GetTechnique());
-  e->SetAttribute("code", style.GetCode());
-  e->SetAttribute("name", style.GetName());
-  e->SetAsInteger("swimstyleid", style.GetUniqueId());
-  return e;
+  x.Attribute("stroke", stroke.empty() ? std::string_view("UNKNOWN") : stroke);
+  x.Code("technique", TQbSwCodeList::Technique, style.GetTechnique());
+  x.Attribute("code", style.GetCode());
+  x.Attribute("name", style.GetName());
+  x.Integer("swimstyleid", style.GetUniqueId());
+  x.Close();
 }
 
 // The group's name; a group without one gets the name it is shown with when a reader of this
@@ -58,129 +58,133 @@ std::string AgeGroupName(const lnx::IQbLenexAgeGroup& group) {
 }
 
 // RANKINGS of the group: every result the group lists, in its order, with the group's place.
-TQbXmlElementPtr BuildRankings(const lnx::IQbLenexAgeGroup& group, const TResultIds& results) {
-  auto e = NewElement("RANKINGS");
-  auto rankings = group.GetRankings();
-  if (!rankings) return e;
-  for (const auto& ranking : *rankings) {
-    auto result = ranking->GetResult();
-    const int id = result ? results.Find(*result) : 0;
-    if (id == 0) continue;
-    auto r = AddNew(*e, "RANKING");
-    r->SetAsInteger("order", ranking->GetOrder());
-    const int place = ranking->GetPlace();
-    r->SetAsInteger("place", place >= 1 && place < lnx::kNoPlace ? place : -1);
-    r->SetAsInteger("resultid", id);
-  }
-  return e;
+void WriteRankings(TXmlStream& x, const lnx::IQbLenexAgeGroup& group, const TResultIds& results) {
+  x.Open("RANKINGS");
+  if (auto rankings = group.GetRankings())
+    for (const auto& ranking : *rankings) {
+      auto result = ranking->GetResult();
+      const int id = result ? results.Find(*result) : 0;
+      if (id == 0) continue;
+      x.Open("RANKING");
+      x.Integer("order", ranking->GetOrder());
+      const int place = ranking->GetPlace();
+      x.Integer("place", place >= 1 && place < lnx::kNoPlace ? place : -1);
+      x.Integer("resultid", id);
+      x.Close();
+    }
+  x.Close(TXmlStream::kDropEmpty);
 }
 
-TQbXmlElementPtr BuildAgeGroups(const lnx::IQbLenexEvent& event, const TResultIds& results, TIdPlan& ids) {
-  auto e = NewElement("AGEGROUPS");
-  auto groups = event.GetAgeGroups();
-  if (!groups) return e;
-  for (const auto& group : *groups) ids.Add(group->GetId());
-  ids.Finish();
-  size_t index = 0;
-  for (const auto& group : *groups) {
-    auto g = AddNew(*e, "AGEGROUP");
-    g->SetAsInteger("agegroupid", ids.IdAt(index++));
-    const qbsw::TQbSwAgeRange range = group->GetRange();
-    g->SetAsInteger("agemin", range.GetMin());
-    g->SetAsInteger("agemax", range.GetMax());
-    SetCode(*g, "gender", TQbSwCodeList::Gender, group->GetGender());
-    g->SetAttribute("name", AgeGroupName(*group));
-    if (group->IsTotal()) g->SetAttribute("calculate", "TOTAL");
-    if (group->IsMasters()) g->SetAttribute("type", "MASTERS");
-    g->SetAttribute("levelmin", group->GetLevelMin());
-    g->SetAttribute("levelmax", group->GetLevelMax());
-    AttachIfAny(*g, BuildRankings(*group, results));
+void WriteAgeGroups(TXmlStream& x, const lnx::IQbLenexEvent& event, const TResultIds& results, TIdPlan& ids) {
+  x.Open("AGEGROUPS");
+  if (auto groups = event.GetAgeGroups()) {
+    for (const auto& group : *groups) ids.Add(group->GetId());
+    ids.Finish();
+    size_t index = 0;
+    for (const auto& group : *groups) {
+      x.Open("AGEGROUP");
+      x.Integer("agegroupid", ids.IdAt(index++));
+      const qbsw::TQbSwAgeRange range = group->GetRange();
+      x.Integer("agemin", range.GetMin());
+      x.Integer("agemax", range.GetMax());
+      x.Code("gender", TQbSwCodeList::Gender, group->GetGender());
+      x.Attribute("name", AgeGroupName(*group));
+      if (group->IsTotal()) x.Attribute("calculate", "TOTAL");
+      if (group->IsMasters()) x.Attribute("type", "MASTERS");
+      x.Attribute("levelmin", group->GetLevelMin());
+      x.Attribute("levelmax", group->GetLevelMax());
+      WriteRankings(x, *group, results);
+      x.Close();
+    }
   }
-  return e;
+  x.Close(TXmlStream::kDropEmpty);
 }
 
-TQbXmlElementPtr BuildHeats(const std::vector<THeatTable::TRow>& rows, const TIdPlan& ageGroupIds) {
-  auto e = NewElement("HEATS");
+void WriteHeats(TXmlStream& x, const std::vector<THeatTable::TRow>& rows, const TIdPlan& ageGroupIds) {
+  x.Open("HEATS");
   for (const THeatTable::TRow& row : rows) {
-    auto h = AddNew(*e, "HEAT");
-    h->SetAsInteger("heatid", row.id);
-    h->SetAsInteger("number", row.number);
-    if (!row.heat) continue;
-    h->SetAsInteger("order", row.heat->GetOrder());
-    h->SetAsTime("daytime", row.heat->GetDaytime());
-    SetCode(*h, "status", TQbSwCodeList::HeatStatus, row.heat->GetStatus());
-    h->SetAttribute("final", row.heat->GetFinal());
-    if (auto group = row.heat->GetAgeGroup()) h->SetAsInteger("agegroupid", ageGroupIds.Map(group->GetId()));
+    x.Open("HEAT");
+    x.Integer("heatid", row.id);
+    x.Integer("number", row.number);
+    if (row.heat) {
+      x.Integer("order", row.heat->GetOrder());
+      x.Time("daytime", row.heat->GetDaytime());
+      x.Code("status", TQbSwCodeList::HeatStatus, row.heat->GetStatus());
+      x.Attribute("final", row.heat->GetFinal());
+      if (auto group = row.heat->GetAgeGroup()) x.Integer("agegroupid", ageGroupIds.Map(group->GetId()));
+    }
+    x.Close();
   }
-  return e;
+  x.Close(TXmlStream::kDropEmpty);
 }
 
-TQbXmlElementPtr BuildEvent(const lnx::IQbLenexEvent& event, int id, TMeetWriting& writing) {
-  auto e = NewElement("EVENT");
-  e->SetAsInteger("eventid", id);
-  e->SetAsInteger("number", event.GetNumber());
-  SetCode(*e, "gender", TQbSwCodeList::Gender, event.GetGender());
-  SetCode(*e, "round", TQbSwCodeList::Round, event.GetRound());
-  e->SetAsInteger("order", event.GetOrder());
-  e->SetAsTime("daytime", event.GetDaytime());
-  if (auto previous = event.GetPreviousEvent()) e->SetAsInteger("preveventid", writing.events.Map(previous->GetId()));
-  if (const int maxEntries = event.GetMaxEntries(); maxEntries != 32767) e->SetAsInteger("maxentries", maxEntries);
-  e->AddChild(BuildSwimStyle(event.GetSwimStyle()));
+void WriteEvent(TXmlStream& x, const lnx::IQbLenexEvent& event, int id, TMeetWriting& writing) {
+  x.Open("EVENT");
+  x.Integer("eventid", id);
+  x.Integer("number", event.GetNumber());
+  x.Code("gender", TQbSwCodeList::Gender, event.GetGender());
+  x.Code("round", TQbSwCodeList::Round, event.GetRound());
+  x.Integer("order", event.GetOrder());
+  x.Time("daytime", event.GetDaytime());
+  if (auto previous = event.GetPreviousEvent()) x.Integer("preveventid", writing.events.Map(previous->GetId()));
+  if (const int maxEntries = event.GetMaxEntries(); maxEntries != 32767) x.Integer("maxentries", maxEntries);
+  WriteSwimStyle(x, event.GetSwimStyle());
   TIdPlan ageGroupIds;
-  AttachIfAny(*e, BuildAgeGroups(event, writing.results, ageGroupIds));
-  AttachIfAny(*e, BuildHeats(writing.heats.Of(id), ageGroupIds));
-  return e;
+  WriteAgeGroups(x, event, writing.results, ageGroupIds);
+  WriteHeats(x, writing.heats.Of(id), ageGroupIds);
+  x.Close();
 }
 
-TQbXmlElementPtr BuildSession(const lnx::IQbLenexSession& session) {
-  auto e = NewElement("SESSION");
-  e->SetAsInteger("number", session.GetNumber());
-  e->SetAsDate("date", session.GetDate());
-  e->SetAsTime("daytime", session.GetDaytime());
-  e->SetAttribute("name", session.GetName());
-  SetCode(*e, "course", TQbSwCodeList::Course, session.GetCourse());
-  e->SetAsTime("warmupfrom", session.GetWarmupFrom());
-  e->SetAsTime("warmupuntil", session.GetWarmupUntil());
-  e->SetAsTime("officialmeeting", session.GetOfficialMeeting());
-  e->SetAsTime("teamleadermeeting", session.GetTeamLeaderMeeting());
-  auto pool = NewElement("POOL");
-  pool->SetAsInteger("lanemin", session.GetLaneMin());
-  pool->SetAsInteger("lanemax", session.GetLaneMax());
-  AttachIfAny(*e, pool);
-  return e;
+void WritePool(TXmlStream& x, std::string_view name, int laneMin, int laneMax) {
+  x.Open("POOL");
+  x.Attribute("name", name);
+  x.Integer("lanemin", laneMin);
+  x.Integer("lanemax", laneMax);
+  x.Close(TXmlStream::kDropEmpty);
+}
+
+// SESSION with its attributes and POOL.
+void OpenSession(TXmlStream& x, const lnx::IQbLenexSession& session) {
+  x.Open("SESSION");
+  x.Integer("number", session.GetNumber());
+  x.Date("date", session.GetDate());
+  x.Time("daytime", session.GetDaytime());
+  x.Attribute("name", session.GetName());
+  x.Code("course", TQbSwCodeList::Course, session.GetCourse());
+  x.Time("warmupfrom", session.GetWarmupFrom());
+  x.Time("warmupuntil", session.GetWarmupUntil());
+  x.Time("officialmeeting", session.GetOfficialMeeting());
+  x.Time("teamleadermeeting", session.GetTeamLeaderMeeting());
+  WritePool(x, {}, session.GetLaneMin(), session.GetLaneMax());
 }
 
 }  // namespace
 
-TQbXmlElementPtr BuildMeetElement(const lnx::IQbLenexMeet& meet) {
-  auto e = NewElement("MEET");
-  e->SetAttribute("name", meet.GetName());
-  SetUnlessSame(*e, "name.en", meet.GetNameEn(), meet.GetName());
-  e->SetAttribute("city", meet.GetCity());
-  SetUnlessSame(*e, "city.en", meet.GetCityEn(), meet.GetCity());
-  e->SetAttribute("nation", meet.GetNation());
-  SetCode(*e, "course", TQbSwCodeList::Course, meet.GetCourse());
-  e->SetAttribute("number", meet.GetNumber());
-  e->SetAttribute("organizer", meet.GetOrganizer());
-  e->SetAttribute("promoter", meet.GetPromoter());
-  e->SetAttribute("state", meet.GetState());
-  SetCode(*e, "timing", TQbSwCodeList::Timing, meet.GetTiming());
-  SetCode(*e, "type", TQbSwCodeList::MeetType, meet.GetMeetType());
-  e->SetAsDate("deadline", meet.GetDeadline());
-  if (const qbsw::TQbSwFinaId finaId = meet.GetFinaId(); finaId.IsValid()) e->SetAsFinaId("finaid", finaId);
+void OpenMeet(TXmlStream& x, const lnx::IQbLenexMeet& meet) {
+  x.Open("MEET");
+  x.Attribute("name", meet.GetName());
+  x.UnlessSame("name.en", meet.GetNameEn(), meet.GetName());
+  x.Attribute("city", meet.GetCity());
+  x.UnlessSame("city.en", meet.GetCityEn(), meet.GetCity());
+  x.Attribute("nation", meet.GetNation());
+  x.Code("course", TQbSwCodeList::Course, meet.GetCourse());
+  x.Attribute("number", meet.GetNumber());
+  x.Attribute("organizer", meet.GetOrganizer());
+  x.Attribute("promoter", meet.GetPromoter());
+  x.Attribute("state", meet.GetState());
+  x.Code("timing", TQbSwCodeList::Timing, meet.GetTiming());
+  x.Code("type", TQbSwCodeList::MeetType, meet.GetMeetType());
+  x.Date("deadline", meet.GetDeadline());
+  if (const qbsw::TQbSwFinaId finaId = meet.GetFinaId(); finaId.IsValid()) x.FinaId("finaid", finaId);
 
-  auto ageDate = AddNew(*e, "AGEDATE");
-  ageDate->SetAsDate("value", meet.GetAgeDate());
-  SetCode(*ageDate, "type", TQbSwCodeList::AgeCalc, meet.GetAgeDateType());
-  auto pool = NewElement("POOL");
-  pool->SetAttribute("name", meet.GetPoolName());
-  pool->SetAsInteger("lanemin", meet.GetLaneMin());
-  pool->SetAsInteger("lanemax", meet.GetLaneMax());
-  AttachIfAny(*e, pool);
-  AttachIfAny(*e, BuildQualify(meet));
-  AttachIfAny(*e, BuildContact(meet.GetContact().get()));
-  AttachIfAny(*e, BuildPointTable(meet.GetPointTable().get()));
-  return e;
+  x.Open("AGEDATE");
+  x.Date("value", meet.GetAgeDate());
+  x.Code("type", TQbSwCodeList::AgeCalc, meet.GetAgeDateType());
+  x.Close();
+  WritePool(x, meet.GetPoolName(), meet.GetLaneMin(), meet.GetLaneMax());
+  WriteQualify(x, meet);
+  WriteContact(x, meet.GetContact().get());
+  WritePointTable(x, meet.GetPointTable().get());
 }
 
 void PlanEvents(TMeetWriting& writing) {
@@ -206,18 +210,17 @@ void PlanEvents(TMeetWriting& writing) {
   writing.heats.Finish();
 }
 
-TQbXmlElementPtr BuildSessions(TMeetWriting& writing) {
-  auto e = NewElement("SESSIONS");
+void WriteSessions(TXmlStream& x, TMeetWriting& writing) {
+  x.Open("SESSIONS");
   size_t index = 0;
   for (size_t s = 0; s < writing.sessions.size(); ++s) {
-    auto session = BuildSession(*writing.sessions[s]);
-    auto events = NewElement("EVENTS");
-    for (const auto& event : writing.sessionEvents[s])
-      events->AddChild(BuildEvent(*event, writing.events.IdAt(index++), writing));
-    AttachIfAny(*session, events);
-    e->AddChild(session);
+    OpenSession(x, *writing.sessions[s]);
+    x.Open("EVENTS");
+    for (const auto& event : writing.sessionEvents[s]) WriteEvent(x, *event, writing.events.IdAt(index++), writing);
+    x.Close(TXmlStream::kDropEmpty);
+    x.Close();
   }
-  return e;
+  x.Close(TXmlStream::kDropEmpty);
 }
 
 }  // namespace app::lenex3

@@ -1,49 +1,60 @@
 #include "app/export/lenex3_writer.h"
 
 #include <filesystem>
-#include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "app/export/lenex3_parts.h"
 #include "lenex/container/save_document.h"
 #include "lenex/qb_maker_contact.h"
 #include "lenex/qb_text_writer.h"
-#include "lenex/qb_xml_arena.h"
 #include "lenex/qb_xml_writer.h"
 
 namespace app {
 
 namespace {
 
-lnx::TQbXmlElementPtr BuildMeet(const lnx::IQbLenexMeet& meet) {
+// The clubs are written first, into a text of their own: their results fix the result ids that
+// the sessions' rankings name. Their text follows the sessions, each result's id in its gap.
+void WriteMeet(lenex3::TXmlStream& x, const lnx::IQbLenexMeet& meet) {
   lenex3::TMeetWriting writing(meet);
   lenex3::PlanEvents(writing);
   lenex3::PlanAthletes(writing);
-  lnx::TQbXmlElementPtr clubs = lenex3::BuildClubs(writing);
-  lnx::TQbXmlElementPtr e = lenex3::BuildMeetElement(meet);
-  lenex3::AttachIfAny(*e, lenex3::BuildSessions(writing));
-  lenex3::AttachIfAny(*e, clubs);
-  return e;
+  lenex3::OpenMeet(x, meet);
+  lenex3::WriteClubs(writing, x.ChildLevel());
+  lenex3::WriteSessions(x, writing);
+  const std::string_view clubs = writing.clubs;
+  x.Reserve(clubs.size() + writing.resultIdGaps.size() * 20);
+  size_t from = 0;
+  std::string id;
+  for (size_t i = 0; i < writing.resultIdGaps.size(); ++i) {
+    const size_t gap = writing.resultIdGaps[i];
+    x.AppendChildren(clubs.substr(from, gap - from));
+    id.assign(" resultid=\"").append(std::to_string(writing.results.IdAt(i))).append("\"");
+    x.AppendChildren(id);
+    from = gap;
+  }
+  x.AppendChildren(clubs.substr(from));
+  x.Close();
 }
 
-// The tree is made in an arena of its own, which goes at once with the tree; its changes do not
-// count as changes of the source tree, so the model's caches over it stay valid while it is read.
-lnx::TQbXmlElementPtr BuildRoot(const lnx::IQbLenex& document, int meetIndex) {
-  lnx::TQbXmlArena* arena = lnx::TQbXmlArena::Create(false);
-  lnx::TQbXmlArena::TUse use(arena);
-  std::unique_ptr<lnx::TQbXmlArena, void (*)(lnx::TQbXmlArena*)> hold(arena, [](lnx::TQbXmlArena* a) { a->Release(); });
-  auto root = lenex3::NewElement("LENEX");
-  root->SetAttribute("version", "3.0");
-  auto constructor = lenex3::AddNew(*root, "CONSTRUCTOR");
-  constructor->SetAttribute("name", "Lapscope");
-  constructor->SetAttribute("version", LAPSCOPE_VERSION);
-  auto contact = lenex3::AddNew(*constructor, "CONTACT");
-  for (const auto& field : lnx::kMakerContact) contact->SetAttribute(field.key, field.value);
-  auto meets = lenex3::AddNew(*root, "MEETS");
+void WriteRoot(const lnx::IQbLenex& document, int meetIndex, std::string& text) {
+  lenex3::TXmlStream x(text, 0);
+  x.Open("LENEX");
+  x.Attribute("version", "3.0");
+  x.Open("CONSTRUCTOR");
+  x.Attribute("name", "Lapscope");
+  x.Attribute("version", LAPSCOPE_VERSION);
+  x.Open("CONTACT");
+  for (const auto& field : lnx::kMakerContact) x.Attribute(field.key, field.value);
+  x.Close();
+  x.Close();
+  x.Open("MEETS");
   if (auto list = document.GetMeets())
     for (int i = 0; i < list->GetCount(); ++i)
-      if (meetIndex == kAllMeets || meetIndex == i) meets->AddChild(BuildMeet(*list->GetItem(i)));
-  return root;
+      if (meetIndex == kAllMeets || meetIndex == i) WriteMeet(x, *list->GetItem(i));
+  x.Close();
+  x.Close();
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -60,8 +71,9 @@ bool SameFile(const std::string& a, const std::string& b) {
 std::string Lenex3Text(const lnx::IQbLenex& document, int meetIndex) {
   lnx::TStringTextWriter writer;
   lnx::WriteXmlDeclaration(writer, true);
-  BuildRoot(document, meetIndex)->WriteElement(0, writer, true);
-  return writer.TakeText();
+  std::string text = writer.TakeText();
+  WriteRoot(document, meetIndex, text);
+  return text;
 }
 
 TLenex3Outcome WriteLenex3(const lnx::IQbLenex& document, const std::string& source, const std::string& output,

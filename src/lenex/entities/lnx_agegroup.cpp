@@ -101,8 +101,10 @@ std::shared_ptr<const IQbLenexResults> TLnxAgeGroup::GetResults() const {
   int id = GetId(), eventId = event->GetAsInteger("eventid");
   TQbXmlElementPtr found = FindEventElement(*meet, eventId, Index());
   const TLnxGroupRanks ranks = GroupRanksOf(Element());
-  TQbXmlElementList results = ResultsOfEvent(*meet, eventId, &id, Index());
-  if (results.empty()) results = RankedResultsOfEvent(*meet, eventId, ranks);
+  // The event's results, asked once: the group's own by "agegroupid", else those its rankings name.
+  const TQbXmlElementList ofEvent = ResultsOfEvent(*meet, eventId, nullptr, Index());
+  TQbXmlElementList results = ResultsOfAgeGroup(ofEvent, id);
+  if (results.empty()) results = RankedResults(ofEvent, ranks);
   // From LENEX 3 on, a result's place in this list is the one this group's rankings give it
   // (the best place over all groups would rank an overall group by the age groups' places).
   return ResultsInResultOrder(results, Index(), found == event ? event : nullptr,
@@ -111,12 +113,11 @@ std::shared_ptr<const IQbLenexResults> TLnxAgeGroup::GetResults() const {
 
 // LENEX 3 results carry no "agegroupid": an age group names its results in its RANKINGS instead.
 // Without this every age group of such a file would list nothing.
-TQbXmlElementList TLnxAgeGroup::RankedResultsOfEvent(const IQbXmlElement& meet, int eventId,
-                                                     const TLnxGroupRanks& ranks) const {
+TQbXmlElementList TLnxAgeGroup::RankedResults(const TQbXmlElementList& ofEvent, const TLnxGroupRanks& ranks) {
   static const TQbAtom kResultId = AtomOf("resultid");
   TQbXmlElementList results;
   if (ranks.empty()) return results;
-  for (auto& result : ResultsOfEvent(meet, eventId, nullptr, Index()))
+  for (const auto& result : ofEvent)
     if (result->HasAttribute(kResultId) && ranks.count(result->GetAsInteger(kResultId))) results.push_back(result);
   return results;
 }

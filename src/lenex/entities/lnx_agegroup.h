@@ -31,7 +31,7 @@ class TLnxAgeGroup final : public TLnxManagedObject, public IQbLenexAgeGroup {
   TQbXmlElementPtr Event() const;  // the EVENT two levels up, or none
  private:
   // The event's results that the group's rankings name.
-  TQbXmlElementList RankedResultsOfEvent(const IQbXmlElement& meet, int eventId, const TLnxGroupRanks& ranks) const;
+  static TQbXmlElementList RankedResults(const TQbXmlElementList& ofEvent, const TLnxGroupRanks& ranks);
 };
 
 // The age group collection; its combined values are computed once, from the items' interfaces.

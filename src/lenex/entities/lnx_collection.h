@@ -41,9 +41,14 @@ template <class Items, class KeyFn>
 void SortByKey(Items& items, KeyFn key) {
   using Item = typename Items::value_type;
   using Key = decltype(key(items.front()));
+  std::vector<Key> keys;
+  keys.reserve(items.size());
+  for (const auto& item : items) keys.push_back(key(item));
+  // Lists mostly come in order already (splits by distance, results by place).
+  if (std::is_sorted(keys.begin(), keys.end())) return;
   std::vector<std::pair<Key, Item>> keyed;
   keyed.reserve(items.size());
-  for (auto& item : items) keyed.emplace_back(key(item), std::move(item));
+  for (size_t i = 0; i < items.size(); ++i) keyed.emplace_back(std::move(keys[i]), std::move(items[i]));
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 0; i < items.size(); ++i) items[i] = std::move(keyed[i].second);
 }

@@ -90,16 +90,21 @@ std::shared_ptr<const IQbLenexEvent> TLnxEntryOf<Intf>::GetEvent() const {
 
 template <class Intf>
 std::shared_ptr<const IQbLenexHeat> TLnxEntryOf<Intf>::GetHeat() const {
+  static const TQbAtom kHeatId = AtomOf("heatid"), kHeatNumber = AtomOf("heat"), kHeats = AtomOf("HEATS"),
+                       kHeat = AtomOf("HEAT");
+  // Most entries of files without heats: one answer for all of them.
+  static const std::shared_ptr<const IQbLenexHeat> kNone = std::make_shared<TLnxHeatNumber>(kNoHeatNumber);
   TQbXmlElementPtr source = HeatAndLaneElement();
   // Only a "heatid" that is there names a heat (an id of 0 would find heats without one).
   TQbXmlElementPtr event = EventElement();
-  if (event && source->HasAttribute("heatid")) {
-    int heatId = source->GetAsInteger("heatid");
-    for (const auto& h : ChildrenNamed(event->FindChild(AtomOf("HEATS")), "HEAT"))
-      if (h->GetAsInteger("heatid") == heatId) return Make<TLnxHeat>(h);
+  if (event && source->HasAttribute(kHeatId)) {
+    int heatId = source->GetAsInteger(kHeatId);
+    if (const IQbXmlElement* heats = event->FindChild(kHeats))
+      for (const auto& h : heats->Children())
+        if (h->NameIs(kHeat) && h->GetAsInteger(kHeatId) == heatId) return Make<TLnxHeat>(h);
   }
-  if (source->HasAttribute("heat")) return std::make_shared<TLnxHeatNumber>(source->GetAsInteger("heat"));
-  return std::make_shared<TLnxHeatNumber>(kNoHeatNumber);
+  if (source->HasAttribute(kHeatNumber)) return std::make_shared<TLnxHeatNumber>(source->GetAsInteger(kHeatNumber));
+  return kNone;
 }
 
 template <class Intf>
@@ -160,8 +165,9 @@ TQbXmlElementPtr TLnxResult::EntryElement() const {
 }
 
 TQbXmlElementPtr TLnxResult::HeatAndLaneElement() const {
+  static const TQbAtom kHeatId = AtomOf("heatid"), kHeatNumber = AtomOf("heat"), kLane = AtomOf("lane");
   const IQbXmlElement& own = Element();
-  if (own.HasAttribute("heatid") || own.HasAttribute("heat") || own.HasAttribute("lane")) return element_;
+  if (own.HasAttribute(kHeatId) || own.HasAttribute(kHeatNumber) || own.HasAttribute(kLane)) return element_;
   return EntryElement();
 }
 
@@ -211,9 +217,13 @@ std::string TLnxResult::GetPlaceText() const {
 }
 
 std::shared_ptr<const IQbLenexSplits> TLnxResult::GetSplits() const {
+  static const TQbAtom kSplits = AtomOf("SPLITS"), kSplit = AtomOf("SPLIT");
   std::vector<std::shared_ptr<const IQbLenexSplit>> splits;
-  for (const auto& s : ChildrenNamed(Element().FindChild(AtomOf("SPLITS")), "SPLIT"))
-    splits.push_back(Make<TLnxSplit>(s));
+  if (const IQbXmlElement* list = Element().FindChild(kSplits)) {
+    splits.reserve(list->Children().size());
+    for (const auto& s : list->Children())
+      if (s->NameIs(kSplit)) splits.push_back(Make<TLnxSplit>(s));
+  }
   return std::make_shared<TLnxSplits>(std::move(splits));
 }
 
@@ -230,10 +240,14 @@ TQbXmlElementList ResultsOfEvent(const IQbXmlElement& meet, int eventId, const i
   if (!index) return CollectEventItems(meet, nullptr, true, eventId, ageGroupId);
   TQbXmlElementList all = index->ResultsOfEvent(meet, eventId);
   if (!ageGroupId) return all;
+  return ResultsOfAgeGroup(all, *ageGroupId);
+}
+
+TQbXmlElementList ResultsOfAgeGroup(const TQbXmlElementList& results, int ageGroupId) {
   TQbXmlElementList some;
   const TQbAtom ageGroupAtom = AtomOf("agegroupid");
-  for (auto& r : all)
-    if (r->GetAsInteger(ageGroupAtom) == *ageGroupId) some.push_back(std::move(r));
+  for (const auto& r : results)
+    if (r->GetAsInteger(ageGroupAtom) == ageGroupId) some.push_back(r);
   return some;
 }
 

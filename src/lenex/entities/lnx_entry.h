@@ -107,6 +107,8 @@ class TLnxResult final : public TLnxEntryOf<IQbLenexResult> {
 // before relays, in document order; through the document's index when there is one.
 TQbXmlElementList ResultsOfEvent(const IQbXmlElement& meet, int eventId, const int* ageGroupId,
                                  const TLnxIndexPtr& index);
+// Those of the results whose "agegroupid" is the given one.
+TQbXmlElementList ResultsOfAgeGroup(const TQbXmlElementList& results, int ageGroupId);
 
 // Results in result order: by place, those without place after them by status. knownEvent is
 // the EVENT the meet finds for their "eventid", when the caller has it. groupRanks: the list is
