@@ -20,7 +20,8 @@ namespace {
 
 TEST(TextTable, ReadsColumnsByNameInAnyOrderAndCase) {
   dl::TVntTextTable table;
-  table.LoadFromText(std::string("b\tA\tc\r\n 1 \t2\t3\n4\r5\t6\0x\t7", 31));
+  const char text[] = "b\tA\tc\r\n 1 \t2\t3\n4\r5\t6\0x\t7";  // a NUL inside the last row
+  table.LoadFromText(std::string(text, sizeof text - 1));
   EXPECT_EQ(table.ColumnCount(), 3);
   EXPECT_EQ(table.RowCount(), 3);
   EXPECT_EQ(table.Row(), -1);
