@@ -1,23 +1,17 @@
 #include "download/vnt_http.h"
 
-#include <curl/curl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
 
 #include "base/qb_strings.h"
 #include "base/temp_files.h"
+#include "download/curl_library.h"
 
 namespace dl {
 
 namespace {
-
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct TTransfer {
   std::FILE* file = nullptr;
@@ -61,10 +55,11 @@ TVntHTTP::TVntHTTP(std::string userAgent, bool useLocalhost)
     : userAgent_(std::move(userAgent)), useLocalhost_(useLocalhost) {}
 
 TGetResult TVntHTTP::Get(const std::string& url, const std::string& localFile, const TProgress& progress) {
-  InitCurlOnce();
   transferText_ = "Download " + qb::ExtractFileName(localFile);
   expectedSize_ = 0;
   TGetResult result;
+  const TCurlLibrary* lib = CurlLibrary(result.error);
+  if (!lib) return result;
 
   std::filesystem::path target(localFile);
   std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
@@ -84,32 +79,32 @@ TGetResult TVntHTTP::Get(const std::string& url, const std::string& localFile, c
   }
 
   std::string address = useLocalhost_ ? RewriteForLocalhost(url) : url;
-  CURL* curl = curl_easy_init();
+  CURL* curl = lib->easyInit();
   char errorText[CURL_ERROR_SIZE] = {};
   CURLcode code = CURLE_FAILED_INIT;
   long status = 0;
   if (curl) {
-    curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent_.c_str());
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_URL, address.c_str());
+    lib->easySetopt(curl, CURLOPT_USERAGENT, userAgent_.c_str());
+    lib->easySetopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easySetopt(curl, CURLOPT_FAILONERROR, 1L);
+    lib->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easySetopt(curl, CURLOPT_MAXREDIRS, 5L);
+    lib->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     // A server that stops sending ends the transfer instead of blocking it for ever.
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ReportProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    lib->easySetopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+    lib->easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    lib->easySetopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
+    lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+    lib->easySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+    lib->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, ReportProgress);
+    lib->easySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    code = lib->easyPerform(curl);
+    lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    lib->easyCleanup(curl);
   }
   bool closed = std::fclose(transfer.file) == 0;
 
@@ -129,7 +124,7 @@ TGetResult TVntHTTP::Get(const std::string& url, const std::string& localFile, c
   } else if (code == CURLE_HTTP_RETURNED_ERROR) {
     result.error = qb::Format("HTTP %ld", status);
   } else {
-    result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+    result.error = errorText[0] ? errorText : lib->easyStrerror(code);
   }
   ::unlink(partial.c_str());
   return result;
