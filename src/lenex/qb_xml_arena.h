@@ -28,11 +28,8 @@ class TQbXmlArena final {
   // Blocks are this size and aligned to it; a request too large for one gets a block of its own.
   static constexpr std::size_t kBlockBytes = 2u << 20;
 
-  // A new arena held once by its maker, who calls Release when done making. The child lists of an
-  // unwatched arena's elements change without counting in ChildListGeneration: for a tree that
-  // is made, written and dropped, which no cache over a tree's shape ever sees.
-  static TQbXmlArena* Create(bool watched = true) { return new TQbXmlArena(watched); }
-  bool Watched() const { return watched_; }
+  // A new arena held once by its maker, who calls Release when done making.
+  static TQbXmlArena* Create() { return new TQbXmlArena(); }
   // The arena of anything allocated in it but a large block of its own (found from its address).
   static TQbXmlArena* Of(const void* element);
   // Sets one of the arenas of this thread for as long as it lasts.
@@ -120,7 +117,7 @@ class TQbXmlArena final {
     void* AllocateMore(TQbXmlArena& arena, std::size_t bytes, std::size_t alignment);
   };
 
-  explicit TQbXmlArena(bool watched) : watched_(watched) {}
+  TQbXmlArena() = default;
   static bool SingleThreaded() {
 #if __has_include(<sys/single_threaded.h>)
     return __libc_single_threaded != 0;
@@ -153,7 +150,6 @@ class TQbXmlArena final {
   std::size_t foreign_ = 0;
   std::size_t ownerBytes_ = 0;
   bool ownersUniform_ = true;
-  bool watched_ = true;
 };
 
 // The allocator of elements made with their owners (std::allocate_shared) in the arena of the
@@ -166,7 +162,9 @@ struct TQbXmlArenaAllocator {
   template <class U>
   TQbXmlArenaAllocator(const TQbXmlArenaAllocator<U>&) {}
 
-  T* allocate(std::size_t n) { return static_cast<T*>(TQbXmlArena::Current()->AllocateOwner(n * sizeof(T), alignof(T))); }
+  T* allocate(std::size_t n) {
+    return static_cast<T*>(TQbXmlArena::Current()->AllocateOwner(n * sizeof(T), alignof(T)));
+  }
   // Nothing touches the owner after this: the arena may go with the last of them.
   void deallocate(T* p, std::size_t) { TQbXmlArena::Of(p)->FreeOwner(p); }
 

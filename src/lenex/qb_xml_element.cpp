@@ -244,7 +244,7 @@ TQbXmlElementPtr TQbXmlElement::AddChild(TQbXmlElementPtr child) {
   TQbXmlArena::TListUse lists(Arena());
   children_.push_back(child);
   CountReference(child, 1);
-  NoteChange();
+  NoteChildListChange();
   return child;
 }
 
@@ -266,7 +266,7 @@ void TQbXmlElement::RemoveChildAt(int index) {
   CountReference(*it, -1);
   TQbXmlArena::TListUse lists(Arena());
   children_.erase(it);
-  NoteChange();
+  NoteChildListChange();
 }
 
 TQbXmlElementPtr TQbXmlElement::Clone(bool deep) const {
@@ -278,11 +278,6 @@ TQbXmlElementPtr TQbXmlElement::Clone(bool deep) const {
   if (deep)
     for (const auto& c : children_) copy->AddChild(c->Clone(true));
   return copy;
-}
-
-void TQbXmlElement::NoteChange() const {
-  if (inArena_ && !TQbXmlArena::Of(this)->Watched()) return;
-  NoteChildListChange();
 }
 
 TQbXmlElementPtr NewXmlElementIn(TQbXmlArena& arena, TQbAtom name, int line) {

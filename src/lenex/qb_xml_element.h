@@ -68,8 +68,6 @@ class TQbXmlElement final : public IQbXmlElement {
   char* Grow(std::size_t bytes);
   void AppendAttribute(TQbAtom name, std::string_view value);
   void FreeOwned();
-  // NoteChildListChange, unless the child list lives in an unwatched arena.
-  void NoteChange() const;
   // The arena of this element, its child list and attribute bytes (none on the heap).
   TQbXmlArena* Arena() const;
   // Whether `child` is an element of `arena` referenced through its own owner (a link).

@@ -154,26 +154,19 @@ TEST(XmlElement, LinesOfAChild) {
   EXPECT_FALSE(meet->HasChild("NOTES"));  // reading leaves the tree as it is
 }
 
-// A tree made in an unwatched arena changes without counting as a change of any tree (caches
-// over loaded trees stay valid); heap and watched-arena trees count; the tree outlives its
+// Changes of heap and arena trees count as changes of a tree's shape; an arena tree outlives its
 // maker's hold on the arena.
-TEST(XmlElement, UnwatchedArenaTreesChangeWithoutCounting) {
-  TQbXmlArena* unwatched = TQbXmlArena::Create(false);
-  TQbXmlArena* watched = TQbXmlArena::Create(true);
-  auto quiet = NewXmlElementIn(*unwatched, "MEETS");
-  auto counted = NewXmlElementIn(*watched, "MEETS");
-  unwatched->Release();
-  watched->Release();
+TEST(XmlElement, TreeChangesCount) {
+  TQbXmlArena* arena = TQbXmlArena::Create();
+  auto counted = NewXmlElementIn(*arena, "MEETS");
+  arena->Release();
   std::uint64_t before = ChildListGeneration();
-  for (int i = 0; i < 100; ++i) quiet->AddChild(NewXmlElementIn(*TQbXmlArena::Of(quiet.get()), "MEET"));
-  quiet->RemoveChildAt(0);
-  EXPECT_EQ(ChildListGeneration(), before);
-  EXPECT_EQ(quiet->GetChildCount(), 99);
-  quiet->GetChild(98)->SetAttribute("name", "last");
-  EXPECT_EQ(quiet->GetChild(98)->GetAttribute("name"), "last");
-
-  counted->AddNewChild("MEET");
+  for (int i = 0; i < 100; ++i) counted->AddChild(NewXmlElementIn(*TQbXmlArena::Of(counted.get()), "MEET"));
+  counted->RemoveChildAt(0);
   EXPECT_GT(ChildListGeneration(), before);
+  EXPECT_EQ(counted->GetChildCount(), 99);
+  counted->GetChild(98)->SetAttribute("name", "last");
+  EXPECT_EQ(counted->GetChild(98)->GetAttribute("name"), "last");
   before = ChildListGeneration();
   NewXmlElement("MEETS")->AddNewChild("MEET");
   EXPECT_GT(ChildListGeneration(), before);
