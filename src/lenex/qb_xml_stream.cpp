@@ -62,13 +62,17 @@ void TXmlStream::Attribute(std::string_view name, std::string_view value) {
   stack_.back().hasAttributes = true;
 }
 
+void TXmlStream::AppendFormAttribute(std::string& out, std::string_view name, std::string_view text) {
+  out += ' ';
+  out += name;
+  out += "=\"";
+  out += text;
+  out += '"';
+}
+
 void TXmlStream::FormValue(std::string_view name, std::string_view text) {
   if (text.empty()) return;
-  out_ += ' ';
-  out_ += name;
-  out_ += "=\"";
-  out_ += text;
-  out_ += '"';
+  AppendFormAttribute(out_, name, text);
   stack_.back().hasAttributes = true;
 }
 

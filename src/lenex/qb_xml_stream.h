@@ -49,6 +49,9 @@ class TXmlStream {
   void Text(std::string_view text);
   // Text of whole elements written elsewhere (one level deeper), as children of the open element.
   void AppendChildren(std::string_view text);
+  // ' name="text"' for a value of the attribute forms (nothing to trim or escape), for attribute
+  // text put together outside a stream (an attribute filled into a gap left for it).
+  static void AppendFormAttribute(std::string& out, std::string_view name, std::string_view text);
   // The level the children of the innermost element are written at.
   int ChildLevel() const { return level_ + static_cast<int>(stack_.size()); }
   // Room for that many more bytes.

@@ -6,6 +6,7 @@
 
 #include "app/export/lenex3_parts.h"
 #include "lenex/container/save_document.h"
+#include "lenex/qb_attribute_forms.h"
 #include "lenex/qb_maker_contact.h"
 #include "lenex/qb_text_writer.h"
 #include "lenex/qb_xml_writer.h"
@@ -30,7 +31,8 @@ void WriteMeet(lenex3::TXmlStream& x, const lnx::IQbLenexMeet& meet) {
   for (size_t i = 0; i < writing.resultIdGaps.size(); ++i) {
     const size_t gap = writing.resultIdGaps[i];
     x.AppendChildren(clubs.substr(from, gap - from));
-    id.assign(" resultid=\"").append(std::to_string(writing.results.IdAt(i))).append("\"");
+    id.clear();
+    lnx::TXmlStream::AppendFormAttribute(id, "resultid", lnx::WriteInteger(writing.results.IdAt(i)));
     x.AppendChildren(id);
     from = gap;
   }

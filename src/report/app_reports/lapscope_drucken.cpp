@@ -92,8 +92,8 @@ void TLapscopeDrucken::EventList() {
       const bool valid = qbsw::IsValidResultStatus(result->GetStatus());
       if (selection_.options.validOnly && !valid) continue;
       engine.PrintCell(0, result->GetPlaceText(), 0);
-      engine.PrintCell(2, engine.FitToColumn(2, result->GetName(withGender), 0), 0);
-      engine.PrintCell(3, engine.FitToColumn(3, ClubName(*result), 0), 0);
+      engine.PrintFittedCell(2, result->GetName(withGender), 0);
+      engine.PrintFittedCell(3, ClubName(*result), 0);
       engine.PrintCell(4, result->GetSwimTimeText(), valid ? kCellBold : kCellItalic);
       PrintComment(*result);
       engine.Advance(10);
@@ -107,8 +107,8 @@ void TLapscopeDrucken::EventList() {
   for (const auto& entry : *entries) {
     engine.NeedSpace(10);
     engine.PrintCell(0, HeatAndLane(*entry), 0);
-    engine.PrintCell(2, engine.FitToColumn(2, entry->GetName(withGender), 0), 0);
-    engine.PrintCell(3, engine.FitToColumn(3, ClubName(*entry), 0), 0);
+    engine.PrintFittedCell(2, entry->GetName(withGender), 0);
+    engine.PrintFittedCell(3, ClubName(*entry), 0);
     engine.PrintCell(4, entry->GetEntryTimeText(), 0);
     engine.Advance(10);
     if (relay) IntermediateTimes(*entry);
@@ -134,7 +134,7 @@ void TLapscopeDrucken::AthleteList() {
       engine.PrintCell(0, eventNumber(event.get()), kCellCentre);
       std::string style = event ? event->GetSwimStyleText() : std::string();
       if (auto group = result->GetAgeGroup()) style += ", " + group->GetDisplayName(lnx::kAgeGroupNameGenderWhenOther);
-      engine.PrintCell(2, engine.FitToColumn(2, style, 0), 0);
+      engine.PrintFittedCell(2, style, 0);
       engine.PrintCell(3, result->GetSwimTimeText(), kCellBold);
       if (result->GetPlace() > 0) {
         const int round = event ? event->GetRound() : qbsw::kRoundTim;
@@ -179,7 +179,7 @@ void TLapscopeDrucken::IntermediateTimes(const IQbLenexEntry& item) {
     engine.SetColumns(kRelayTimesLayout);
     for (const auto& line : times.lines) {
       engine.NeedSpace(10);
-      if (line.swimmer) engine.PrintCell(1, engine.FitToColumn(1, line.swimmer->GetFullNameWithBirthdate(), 0), 0);
+      if (line.swimmer) engine.PrintFittedCell(1, line.swimmer->GetFullNameWithBirthdate(), 0);
       if (line.distance != 0) {
         if (line.legTime != 0) engine.PrintCell(2, app::IntermediateTimeText(line.legTime), 0);
         engine.PrintCell(4, times.Label(line.distance), 0);

@@ -98,6 +98,10 @@ class TVntReport {
   // it would run past the column (less a blank's width) into the next one. HTML tables wrap their
   // cells themselves: the text comes back as it is there, and without a canvas.
   std::string FitToColumn(int column, const std::string& text, int flags);
+  // PrintCell of the text as FitToColumn fits it.
+  void PrintFittedCell(int column, const std::string& text, int flags) {
+    PrintCell(column, FitToColumn(column, text, flags), flags);
+  }
   void Advance(int tenths);
   // width > 0: a pen scaled with the line height; width < 0: -width dots; -1 a double rule.
   void Rule(int width);
