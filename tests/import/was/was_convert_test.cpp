@@ -138,6 +138,7 @@ TEST(WasConvert, ChangesNoStateOfTheProcess) {
       ++formatted;
     }
   });
+  while (formatted.load() == 0) std::this_thread::yield();  // on a busy machine the thread starts late
   for (int i = 0; i < 20; ++i) {
     lnx::TQbLenexPtr document = was::OpenWas(DataPath("was/kring_utrecht_25m.xml"));
     EXPECT_TRUE(document->GetErrors().empty());
