@@ -20,11 +20,11 @@ std::shared_ptr<const IQbLenexContact> ContactOf(const IQbXmlElement& element, c
   return contact ? std::make_shared<TLnxContact>(contact, index) : nullptr;
 }
 
-int TLnxAthlete::GetGender() const { return Texts().GenderFromText(Attr("gender")); }
+int TLnxAthlete::GetGender() const { return Texts().GenderFromText(View<"gender">()); }
 
 std::string TLnxAthlete::GetLicense() const {
   std::string license;
-  for (char c : Attr("license"))
+  for (char c : View<"license">())
     if (!qb::IsBlank(c)) license += c;
   return license;
 }
@@ -35,7 +35,7 @@ std::string TLnxAthlete::GetClubNation() const {
 }
 
 std::string TLnxAthlete::GetNation() const {
-  std::string nation = qbsw::NormalizeNationCode(Attr("nation"));
+  std::string nation = qbsw::NormalizeNationCode(View<"nation">());
   return nation.empty() ? GetClubNation() : nation;
 }
 
@@ -57,7 +57,7 @@ std::shared_ptr<const IQbLenexEntries> TLnxAthlete::GetEntries(int sortOrder, TQ
 }
 
 std::string TLnxAthlete::GetFirstNameEn() const {
-  std::string en = Attr("firstname.en");
+  std::string en = Attr<"firstname.en">();
   return en.empty() ? qbsw::PlainLetters(GetFirstName()) : en;
 }
 
@@ -77,7 +77,7 @@ std::string TLnxAthlete::GetFullNameWithBirthdate() const {
 }
 
 std::string TLnxAthlete::GetLastNameEn() const {
-  std::string en = Attr("lastname.en");
+  std::string en = Attr<"lastname.en">();
   return en.empty() ? qbsw::PlainLetters(GetLastName()) : en;
 }
 
@@ -91,6 +91,6 @@ std::string TLnxOfficial::GetFullName() const {
   return qbsw::FormatPersonName(GetFirstName(), GetMiddleName(), GetNamePrefix(), GetLastName(), kPersonNameFlags);
 }
 
-int TLnxOfficial::GetGender() const { return Texts().GenderFromText(Attr("gender")); }
+int TLnxOfficial::GetGender() const { return Texts().GenderFromText(View<"gender">()); }
 
 }  // namespace lnx
