@@ -31,6 +31,19 @@ const qbsw::TQbSwLanguage& Texts() { return qbsw::TQbSwLanguage::Instance(); }
 bool IsRelayElement(const IQbXmlElement* e) { return e && e->NameIs(FixedAtom<"RELAY">()); }
 bool IsRelayElement(const TQbXmlElementPtr& e) { return IsRelayElement(e.get()); }
 
+// A heat known by its number only. Such heats are plain values: those of the usual numbers are
+// made once and shared (a result's heat is asked for in every list and save).
+std::shared_ptr<const IQbLenexHeat> HeatOfNumber(int number) {
+  constexpr int kShared = 128;
+  static const std::vector<std::shared_ptr<const IQbLenexHeat>> kMade = [] {
+    std::vector<std::shared_ptr<const IQbLenexHeat>> made;
+    for (int n = 0; n < kShared; ++n) made.push_back(std::make_shared<TLnxHeatNumber>(n));
+    return made;
+  }();
+  if (number >= 0 && number < kShared) return kMade[static_cast<size_t>(number)];
+  return std::make_shared<TLnxHeatNumber>(number);
+}
+
 // The DSQ swim time some meet programs write for "no time".
 constexpr std::int32_t kDsqPlaceholderTime = 3590500;  // 00:59:50.50
 constexpr int kStatusDsq = 2;
@@ -104,7 +117,7 @@ std::shared_ptr<const IQbLenexHeat> TLnxEntryOf<Intf>::GetHeat() const {
       for (const auto& h : heats->Children())
         if (h->NameIs(kHeat) && h->GetAsInteger(kHeatId) == heatId) return Make<TLnxHeat>(h);
   }
-  if (source.HasAttribute(kHeatNumber)) return std::make_shared<TLnxHeatNumber>(source.GetAsInteger(kHeatNumber));
+  if (source.HasAttribute(kHeatNumber)) return HeatOfNumber(source.GetAsInteger(kHeatNumber));
   return kNone;
 }
 
@@ -324,10 +337,15 @@ void TakeOwnItems(const IQbXmlElement& owner, TQbAtom container, TQbAtom item, T
                   const TLnxIndexPtr& index, std::vector<std::shared_ptr<const E>>& out) {
   const IQbXmlElement* list = owner.FindChild(container);
   if (!list) return;
+  // Callers ask for the items' events: with the index at hand each is looked up here, in the
+  // meet above the items (found once for all of them rather than once per item).
+  const IQbXmlElement* meet = index ? list->FindAncestor(FixedAtom<"MEET">()) : nullptr;
+  const TQbAtom eventIdAtom = FixedAtom<"eventid">();
   out.reserve(out.size() + list->Children().size());
   for (const auto& e : list->Children()) {
     if (!e->NameIs(item)) continue;
-    auto wrapper = std::make_shared<Wrapper>(e, index);
+    TQbXmlElementPtr event = meet ? FindEventElement(*meet, e->GetAsInteger(eventIdAtom), index) : nullptr;
+    auto wrapper = std::make_shared<Wrapper>(e, index, std::move(event));
     if (rounds != 0) {
       auto event = wrapper->GetEvent();
       if (!event || !RoundSetAccepts(rounds, event->GetRound())) continue;

@@ -30,8 +30,9 @@ std::string TLnxAthlete::GetLicense() const {
 }
 
 std::string TLnxAthlete::GetClubNation() const {
-  auto club = GetClub();
-  return club ? club->GetNation() : std::string();
+  // Asked for every athlete that is saved: read through a view on the stack, not a made one.
+  TQbXmlElementPtr club = ClubElement();
+  return club ? TLnxClub(std::move(club), Index()).GetNation() : std::string();
 }
 
 std::string TLnxAthlete::GetNation() const {
@@ -47,10 +48,12 @@ int TLnxAthlete::GetAge() const {
   return qbsw::AgeAtDate(meet.GetAgeDateType(), meet.GetAgeDate(), birth);
 }
 
-std::shared_ptr<const IQbLenexClub> TLnxAthlete::GetClub() const {
+TQbXmlElementPtr TLnxAthlete::ClubElement() const {
   TQbXmlElementPtr club = Up(2);
-  return club && club->GetName() == "CLUB" ? Make<TLnxClub>(club) : nullptr;
+  return club && club->NameIs(FixedAtom<"CLUB">()) ? club : nullptr;
 }
+
+std::shared_ptr<const IQbLenexClub> TLnxAthlete::GetClub() const { return Make<TLnxClub>(ClubElement()); }
 
 std::shared_ptr<const IQbLenexEntries> TLnxAthlete::GetEntries(int sortOrder, TQbRoundSet rounds) const {
   return OwnEntries({element_}, sortOrder, rounds, Index());

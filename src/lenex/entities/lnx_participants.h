@@ -49,6 +49,10 @@ class TLnxAthlete final : public TLnxManagedObject, public IQbLenexAthlete {
   std::string GetLastNameEn() const override;
   std::string GetPassport() const override { return Attr<"passport">(); }
   std::shared_ptr<const IQbLenexResults> GetResults(int sortOrder, TQbRoundSet rounds) const override;
+
+ private:
+  // The CLUB two levels up, or none.
+  TQbXmlElementPtr ClubElement() const;
 };
 
 class TLnxOfficial final : public TLnxManagedObject, public IQbLenexOfficial {
