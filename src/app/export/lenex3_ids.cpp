@@ -13,7 +13,8 @@ void TIdPlan::Finish() {
   bySource_.clear();
   bySource_.reserve(source_.size());
   for (size_t i = 0; i < source_.size(); ++i) bySource_.emplace_back(source_[i], static_cast<std::uint32_t>(i));
-  std::sort(bySource_.begin(), bySource_.end());
+  // Files mostly number their items in document order: then the list is in order already.
+  if (!std::is_sorted(bySource_.begin(), bySource_.end())) std::sort(bySource_.begin(), bySource_.end());
   ids_.assign(source_.size(), 0);
   for (int id : source_) top_ = std::max(top_, id);
   for (size_t k = 0; k < bySource_.size(); ++k) {

@@ -232,13 +232,16 @@ std::string TLnxResult::GetPlaceText() const {
 
 std::shared_ptr<const IQbLenexSplits> TLnxResult::GetSplits() const {
   static const TQbAtom kSplits = AtomOf("SPLITS"), kSplit = AtomOf("SPLIT");
+  // Results without splits share one empty list (nothing can change it).
+  static const std::shared_ptr<const IQbLenexSplits> kNone =
+      std::make_shared<TLnxSplits>(std::vector<TLnxSplits::Item>());
   std::vector<std::shared_ptr<const IQbLenexSplit>> splits;
   if (const IQbXmlElement* list = Element().FindChild(kSplits)) {
     splits.reserve(list->Children().size());
     for (const auto& s : list->Children())
       if (s->NameIs(kSplit)) splits.push_back(std::make_shared<TLnxSplit>(s));  // a split needs no index
   }
-  return std::make_shared<TLnxSplits>(std::move(splits));
+  return splits.empty() ? kNone : std::make_shared<TLnxSplits>(std::move(splits));
 }
 
 std::int32_t TLnxResult::GetSwimTime() const {

@@ -1,5 +1,7 @@
 #include "lenex/entities/lnx_entry_parts.h"
 
+#include <limits>
+
 #include "lenex/entities/lnx_collection.h"
 #include "lenex/entities/lnx_meet.h"
 #include "lenex/entities/lnx_participants.h"
@@ -33,7 +35,16 @@ std::string TLnxSplit::GetSwimTimeText() const { return qbsw::SwimTimeToText(Get
 
 TLnxSplits::TLnxSplits(std::vector<Item> items) {
   items_ = std::move(items);
-  SortByKey(items_, [](const Item& s) { return s->GetDistance(); });
+  // Files list splits by distance nearly always: that is checked first, with no list of keys made.
+  int previous = std::numeric_limits<int>::min();
+  for (const Item& s : items_) {
+    const int distance = s->GetDistance();
+    if (distance < previous) {
+      SortByKey(items_, [](const Item& split) { return split->GetDistance(); });
+      return;
+    }
+    previous = distance;
+  }
 }
 
 const IQbLenexSplit* TLnxSplits::At(int distance) const {
