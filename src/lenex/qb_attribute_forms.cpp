@@ -78,8 +78,15 @@ qb::TDateTime ReadDateTime(std::string_view text) {
 }
 
 std::int32_t ReadSwimTime(std::string_view text) {
-  if (qb::EqualsNoCaseAscii(text, "NT")) return kNoSwimTime;
   if (text.empty()) return 0;
+  if (qb::EqualsNoCaseAscii(text, "NT")) return kNoSwimTime;
+  // The written form "HH:MM:SS.hh" (every time of a file): its digits read in place, which is
+  // what the parts below give for it.
+  auto digit = [&text](size_t i) { return static_cast<unsigned>(text[i] - '0'); };
+  if (text.size() >= 11 && digit(0) <= 9 && digit(1) <= 9 && digit(3) <= 9 && digit(4) <= 9 && digit(6) <= 9 &&
+      digit(7) <= 9 && digit(9) <= 9 && digit(10) <= 9)
+    return static_cast<std::int32_t>((digit(0) * 10 + digit(1)) * 3600000 + (digit(3) * 10 + digit(4)) * 60000 +
+                                     (digit(6) * 10 + digit(7)) * 1000 + (digit(9) * 10 + digit(10)) * 10);
   int h = 0, m = 0, s = 0, hh = 0;
   if (!DigitsOnly(Chars(text, 1, 2), h)) h = 0;
   if (!DigitsOnly(Chars(text, 4, 2), m)) m = 0;

@@ -35,9 +35,9 @@ TEST(AttributeForms, SwimTimes) {
   struct Case {
     const char* text;
     std::int32_t ms;
-  } cases[] = {{"NT", kNoSwimTime}, {"nt", kNoSwimTime},     {"", 0},
-               {"00:00:00.00", 0},  {"00:01:02.34", 62340}, {"01:00:00.00", 3600000},
-               {"xx:00:59.99", 59990}};
+  } cases[] = {{"NT", kNoSwimTime},    {"nt", kNoSwimTime},    {"", 0},
+               {"00:00:00.00", 0},     {"00:01:02.34", 62340}, {"01:00:00.00", 3600000},
+               {"xx:00:59.99", 59990}, {"00-01-02,34", 62340}, {"00:01:02.345", 62340}};
   for (const auto& c : cases) EXPECT_EQ(ReadSwimTime(c.text), c.ms) << c.text;
   EXPECT_EQ(WriteSwimTime(62340), "00:01:02.34");
   EXPECT_EQ(WriteSwimTime(kNoSwimTime), "NT");
