@@ -29,9 +29,12 @@ std::string FormatInts(std::string_view format, std::initializer_list<long long>
 
 namespace qbsw {
 
-std::string ItemAt(const std::vector<std::string>& items, int index) {
-  return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<size_t>(index)] : "";
+std::string_view ItemViewAt(const std::vector<std::string>& items, int index) {
+  return index >= 0 && index < static_cast<int>(items.size()) ? std::string_view(items[static_cast<size_t>(index)])
+                                                              : std::string_view();
 }
+
+std::string ItemAt(const std::vector<std::string>& items, int index) { return std::string(ItemViewAt(items, index)); }
 
 void ReplaceItems(std::string_view text, std::vector<std::string>& items) {
   if (text.empty()) return;

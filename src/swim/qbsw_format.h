@@ -16,6 +16,8 @@ std::string FormatInts(std::string_view format, std::initializer_list<long long>
 
 // Item i of a list, empty outside it.
 std::string ItemAt(const std::vector<std::string>& items, int index);
+// The same without a copy (valid while the list stands).
+std::string_view ItemViewAt(const std::vector<std::string>& items, int index);
 // The items of a ";"-separated text replace items 0, 1, ...; items beyond the text stay, and so
 // does the whole list when the text is empty.
 void ReplaceItems(std::string_view text, std::vector<std::string>& items);

@@ -1,6 +1,7 @@
 // Reading codes from the texts that result files and users write: "25", "Fem", "IM", "FI", ...
 // Every comparison ignores case (Unicode-aware: translated names may be in any script).
 #include "base/qb_strings.h"
+#include "swim/qbsw_format.h"
 #include "swim/qbsw_language.h"
 #include "swim/qbsw_unicode.h"
 
@@ -46,8 +47,8 @@ int TQbSwLanguage::GenderFromText(std::string_view text) const {
   if (IsOneOf(text, {"W", "Female", "V", "Fem", "D"})) return kGenderFemale;
   if (IsOneOf(text, {"H", "Male"})) return kGenderMale;
   for (int i = kGenderMixed; i >= 1; --i) {
-    if (MatchesItem(text, ListItem(TQbSwTextList::GenderNames, i)) ||
-        MatchesItem(text, ListItem(TQbSwTextList::GenderCodes, i)) ||
+    if (MatchesItem(text, ItemViewAt(List(TQbSwTextList::GenderNames), i)) ||
+        MatchesItem(text, ItemViewAt(List(TQbSwTextList::GenderCodes), i)) ||
         MatchesItem(text, ExchangeCode(TQbSwCodeList::Gender, i)))
       return i;
   }
@@ -58,7 +59,7 @@ int TQbSwLanguage::StrokeFromText(std::string_view text) const {
   if (IsOneOf(text, {"IM", "I.M."})) return kStrokeMedley;
   if (IsOneOf(text, {"BA"})) return kStrokeBack;
   for (int i = kStrokeMedley; i >= 1; --i) {
-    if (MatchesItem(text, ListItem(TQbSwTextList::StrokeCodes, i)) ||
+    if (MatchesItem(text, ItemViewAt(List(TQbSwTextList::StrokeCodes), i)) ||
         MatchesItem(text, ExchangeCode(TQbSwCodeList::Stroke, i)))
       return i;
   }

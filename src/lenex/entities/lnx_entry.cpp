@@ -345,15 +345,22 @@ void TakeOwnItems(const IQbXmlElement& owner, TQbAtom container, TQbAtom item, T
   const IQbXmlElement* meet = index ? list->FindAncestor(FixedAtom<"MEET">()) : nullptr;
   const TQbAtom eventIdAtom = FixedAtom<"eventid">();
   out.reserve(out.size() + list->Children().size());
+  // An owner's items live and go together: one block holds them all (reserved up front, so the
+  // items never move).
+  auto block = std::make_shared<std::vector<Wrapper>>();
+  block->reserve(list->Children().size());
   for (const auto& e : list->Children()) {
     if (!e->NameIs(item)) continue;
     TQbXmlElementPtr event = meet ? FindEventElement(*meet, e->GetAsInteger(eventIdAtom), index) : nullptr;
-    auto wrapper = std::make_shared<Wrapper>(e, index, std::move(event));
+    const Wrapper& wrapper = block->emplace_back(e, index, std::move(event));
     if (rounds != 0) {
-      auto event = wrapper->GetEvent();
-      if (!event || !RoundSetAccepts(rounds, event->GetRound())) continue;
+      auto event = wrapper.GetEvent();
+      if (!event || !RoundSetAccepts(rounds, event->GetRound())) {
+        block->pop_back();
+        continue;
+      }
     }
-    out.push_back(std::move(wrapper));
+    out.push_back(std::shared_ptr<const E>(block, &wrapper));
   }
 }
 
