@@ -89,6 +89,13 @@ std::int32_t ReadSwimTime(std::string_view text) {
 }
 
 void TFormText::AddNumber(int value, int digits) {
+  // The parts of times and dates: two digits, most often.
+  if (digits == 2 && static_cast<unsigned>(value) < 100) {
+    chars_[size_] = static_cast<char>('0' + value / 10);
+    chars_[size_ + 1] = static_cast<char>('0' + value % 10);
+    size_ += 2;
+    return;
+  }
   unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
   int count = 1;
   for (unsigned rest = magnitude; rest >= 10; rest /= 10) ++count;

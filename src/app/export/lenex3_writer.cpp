@@ -41,6 +41,10 @@ void WriteMeet(lenex3::TXmlStream& x, const lnx::IQbLenexMeet& meet, lnx::ITextW
   lenex3::PlanAthletes(writing);
   lenex3::OpenMeet(x, meet);
   lenex3::WriteClubs(writing, x.ChildLevel());
+  // About what the sessions take per result (its RANKING, with the events and heats around): the
+  // text is not copied over and over while it grows.
+  constexpr size_t kSessionBytesPerResult = 64;
+  x.Reserve(writing.resultIdGaps.size() * kSessionBytesPerResult);
   lenex3::WriteSessions(x, writing);
   x.Flush(writer);
   WriteClubsWithIds(writing, writer);
