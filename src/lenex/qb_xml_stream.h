@@ -106,7 +106,7 @@ class TXmlStream {
   char* PutEol(char* at) const;
 
   std::string& out_;
-  size_t end_;  // where the text in out_ ends
+  size_t end_;           // where the text in out_ ends
   std::string escaped_;  // an attribute value or text as written, before it is copied in
   int level_;
   bool lineBreaks_;

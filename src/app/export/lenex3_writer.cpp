@@ -98,9 +98,8 @@ TLenex3Outcome WriteLenex3(const lnx::IQbLenex& document, const std::string& sou
   if (!source.empty() && SameFile(source, output)) return TLenex3Outcome::SameFile;
   auto meets = document.GetMeets();
   if (meetIndex != kAllMeets && (!meets || !meets->GetItem(meetIndex))) return TLenex3Outcome::NoMeet;
-  const bool written = lnx::SaveDocument(output, false, [&](lnx::ITextWriter& writer) {
-    WriteDocument(document, meetIndex, writer);
-  });
+  const bool written =
+      lnx::SaveDocument(output, false, [&](lnx::ITextWriter& writer) { WriteDocument(document, meetIndex, writer); });
   return written ? TLenex3Outcome::Written : TLenex3Outcome::WriteFailed;
 }
 
