@@ -1,7 +1,10 @@
 #include "lenex/entities/lnx_agegroup.h"
 
+#include <algorithm>
+
 #include "base/qb_strings.h"
 #include "lenex/entities/lnx_collection.h"
+#include "lenex/entities/lnx_document_index.h"
 #include "lenex/entities/lnx_entry.h"
 #include "lenex/entities/lnx_meet.h"
 #include "lenex/entities/lnx_time_standard.h"
@@ -19,20 +22,34 @@ TQbXmlElementPtr FindAgeGroupElement(const IQbXmlElement& event, int ageGroupId)
   return nullptr;
 }
 
+TLnxGroupRanks::TLnxGroupRanks(std::vector<Line> lines) : lines_(std::move(lines)) {
+  std::stable_sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.resultId < b.resultId; });
+  lines_.erase(
+      std::unique(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.resultId == b.resultId; }),
+      lines_.end());
+}
+
+const TLnxGroupRank* TLnxGroupRanks::Find(int resultId) const {
+  auto it = std::lower_bound(lines_.begin(), lines_.end(), resultId,
+                             [](const Line& line, int id) { return line.resultId < id; });
+  return it == lines_.end() || it->resultId != resultId ? nullptr : &it->rank;
+}
+
 TLnxGroupRanks GroupRanksOf(const IQbXmlElement& ageGroup) {
   static const TQbAtom kRankings = AtomOf("RANKINGS"), kRanking = AtomOf("RANKING"), kResultId = AtomOf("resultid"),
                        kPlace = AtomOf("place");
-  TLnxGroupRanks ranks;
-  const IQbXmlElement* rankings = ageGroup.FindChild(kRankings);
-  if (!rankings) return ranks;
-  int order = 0;
-  for (const auto& r : rankings->Children()) {
-    if (!r->NameIs(kRanking)) continue;
-    ++order;
-    if (r->HasAttribute(kResultId))
-      ranks.try_emplace(r->GetAsInteger(kResultId), TLnxGroupRank{r->GetAsInteger(kPlace), order});
+  std::vector<TLnxGroupRanks::Line> lines;
+  if (const IQbXmlElement* rankings = ageGroup.FindChild(kRankings)) {
+    lines.reserve(rankings->Children().size());
+    int order = 0;
+    for (const auto& r : rankings->Children()) {
+      if (!r->NameIs(kRanking)) continue;
+      ++order;
+      if (r->HasAttribute(kResultId))
+        lines.push_back({r->GetAsInteger(kResultId), TLnxGroupRank{r->GetAsInteger(kPlace), order}});
+    }
   }
-  return ranks;
+  return TLnxGroupRanks(std::move(lines));
 }
 
 TQbXmlElementPtr NarrowestAgeGroupElement(const IQbXmlElement& event,
@@ -98,28 +115,38 @@ std::shared_ptr<const IQbLenexResults> TLnxAgeGroup::GetResults() const {
   TQbXmlElementPtr event = Event();
   TQbXmlElementPtr meet = Ancestor("MEET");
   if (!event || !meet) return std::make_shared<IQbLenexResults>();
-  int id = GetId(), eventId = event->GetAsInteger("eventid");
+  const int id = GetId(), eventId = event->GetAsInteger("eventid");
   TQbXmlElementPtr found = FindEventElement(*meet, eventId, Index());
   const TLnxGroupRanks ranks = GroupRanksOf(Element());
-  // The event's results, asked once: the group's own by "agegroupid", else those its rankings name.
-  const TQbXmlElementList ofEvent = ResultsOfEvent(*meet, eventId, nullptr, Index());
-  TQbXmlElementList results = ResultsOfAgeGroup(ofEvent, id);
-  if (results.empty()) results = RankedResults(ofEvent, ranks);
   // From LENEX 3 on, a result's place in this list is the one this group's rankings give it
   // (the best place over all groups would rank an overall group by the age groups' places).
-  return ResultsInResultOrder(results, Index(), found == event ? event : nullptr,
-                              PlacesFromRankings() ? &ranks : nullptr);
-}
-
-// LENEX 3 results carry no "agegroupid": an age group names its results in its RANKINGS instead.
-// Without this every age group of such a file would list nothing.
-TQbXmlElementList TLnxAgeGroup::RankedResults(const TQbXmlElementList& ofEvent, const TLnxGroupRanks& ranks) {
-  static const TQbAtom kResultId = AtomOf("resultid");
-  TQbXmlElementList results;
-  if (ranks.empty()) return results;
-  for (const auto& result : ofEvent)
-    if (result->HasAttribute(kResultId) && ranks.count(result->GetAsInteger(kResultId))) results.push_back(result);
-  return results;
+  const bool placesFromRanks = PlacesFromRankings();
+  // The event's results with their ids, asked once (from the index, which read them once).
+  TQbXmlElementList scanned;
+  std::vector<TLnxResultKeys> scannedKeys;
+  const TQbXmlElementList* items = &scanned;
+  const std::vector<TLnxResultKeys>* keys = &scannedKeys;
+  if (Index()) {
+    const auto keyed = Index()->KeyedResultsOfEvent(*meet, eventId);
+    items = &keyed.items;
+    keys = &keyed.keys;
+  } else {
+    scanned = CollectEventItems(*meet, nullptr, true, eventId, nullptr);
+    scannedKeys = ResultKeysOf(scanned);
+  }
+  auto rankOf = [&](const TLnxResultKeys& k) { return k.hasResultId ? ranks.Find(k.resultId) : nullptr; };
+  // The group's own results by "agegroupid", else those its rankings name: LENEX 3 results carry
+  // no "agegroupid" (without this every age group of such a file would list nothing).
+  std::vector<TLnxListedResult> listed;
+  auto take = [&](size_t i, const TLnxGroupRank* rank) {
+    listed.push_back(TLnxListedResult{(*items)[i], rank && placesFromRanks ? std::optional(*rank) : std::nullopt});
+  };
+  for (size_t i = 0; i < items->size(); ++i)
+    if ((*keys)[i].ageGroupId == id) take(i, rankOf((*keys)[i]));
+  if (listed.empty() && !ranks.Empty())
+    for (size_t i = 0; i < items->size(); ++i)
+      if (const TLnxGroupRank* rank = rankOf((*keys)[i])) take(i, rank);
+  return ResultsInResultOrder(std::move(listed), Index(), found == event ? event : nullptr);
 }
 
 std::string TLnxAgeGroup::GetDisplayName(int mode) const {

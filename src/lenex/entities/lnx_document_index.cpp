@@ -142,6 +142,7 @@ bool TLnxDocumentIndex::StillValid(const Table& table, const TLnxIdPath& path) {
 
 void TLnxDocumentIndex::Build(Table& table, const TLnxIdPath& path) {
   ++builds_;
+  table.stamp = Now();
   const PathAtoms a = AtomsOf(path);
   table.walked.clear();
   table.byId.clear();
@@ -155,28 +156,27 @@ void TLnxDocumentIndex::Build(Table& table, const TLnxIdPath& path) {
   });
 }
 
+TLnxDocumentIndex::Stamp TLnxDocumentIndex::Now() { return Stamp{ChildListGeneration(), AttributeGeneration()}; }
+
+template <class ShapeFn>
+bool TLnxDocumentIndex::Holds(Stamp& stamp, ShapeFn stillSameShape) {
+  if (stamp.attributesAt != AttributeGeneration()) return false;
+  const std::uint64_t generation = ChildListGeneration();
+  if (stamp.checkedAt != generation && !stillSameShape()) return false;
+  stamp.checkedAt = generation;
+  return true;
+}
+
 TQbXmlElementPtr TLnxDocumentIndex::Find(const IQbXmlElement& meet, const TLnxIdPath& path, int id) {
   Table& table = tables_[Key{&meet, &path}];
-  const std::uint64_t generation = ChildListGeneration();
-  bool fresh = false;
   if (!table.meet) {
     table.meet = SharedOf(const_cast<IQbXmlElement*>(&meet));
     Build(table, path);
-    fresh = true;
-  } else if (table.checkedAt != generation && !StillValid(table, path)) {
+  } else if (!Holds(table.stamp, [&] { return StillValid(table, path); })) {
     Build(table, path);
-    fresh = true;
   }
-  table.checkedAt = generation;
   auto it = table.byId.find(id);
-  TQbXmlElementPtr hit = it == table.byId.end() ? nullptr : it->second;
-  // Ids may have been rewritten since the table was built; then a scan decides and the table is
-  // built again for the next question.
-  if (!fresh && hit && hit->GetAsInteger(AtomsOf(path).id) != id) {
-    Build(table, path);
-    return ScanForId(meet, path, id);
-  }
-  return hit;
+  return it == table.byId.end() ? nullptr : it->second;
 }
 
 TQbXmlElementList CollectEventItems(const IQbXmlElement& meet, const IQbXmlElement* club, bool results, int eventId,
@@ -214,6 +214,7 @@ int ScanRankingPlace(const IQbXmlElement& event, int resultId) {
 
 void TLnxDocumentIndex::BuildResults(ResultTable& table) {
   ++builds_;
+  table.stamp = Now();
   table.walked.clear();
   table.owners.clear();
   table.byEvent.clear();
@@ -225,7 +226,8 @@ void TLnxDocumentIndex::BuildResults(ResultTable& table) {
         Note(one, container);
         table.owners.push_back(Owner{owner, std::move(one.front())});
         if (container)
-          for (const auto& item : container->Children()) table.byEvent[item->GetAsInteger(eventAtom)].push_back(item);
+          for (const auto& item : container->Children())
+            table.byEvent[item->GetAsInteger(eventAtom)].items.push_back(item);
         return true;
       });
 }
@@ -253,35 +255,51 @@ bool TLnxDocumentIndex::StillValid(const ResultTable& table) {
   return true;
 }
 
-TQbXmlElementList TLnxDocumentIndex::ResultsOfEvent(const IQbXmlElement& meet, int eventId) {
+TLnxDocumentIndex::EventResults* TLnxDocumentIndex::ResultsFor(const IQbXmlElement& meet, int eventId) {
   ResultTable& table = results_[&meet];
-  const std::uint64_t generation = ChildListGeneration();
-  bool fresh = false;
   if (!table.meet) {
     table.meet = SharedOf(const_cast<IQbXmlElement*>(&meet));
     BuildResults(table);
-    fresh = true;
-  } else if (table.checkedAt != generation && !StillValid(table)) {
+  } else if (!Holds(table.stamp, [&] { return StillValid(table); })) {
     BuildResults(table);
-    fresh = true;
   }
-  table.checkedAt = generation;
   auto it = table.byEvent.find(eventId);
-  if (it == table.byEvent.end()) return {};
-  if (!fresh) {
-    // An "eventid" rewritten since the build: a scan decides, the table is built again.
-    const TQbAtom eventAtom = AtomOf("eventid");
-    for (const auto& item : it->second)
-      if (item->GetAsInteger(eventAtom) != eventId) {
-        BuildResults(table);
-        return CollectEventItems(meet, nullptr, true, eventId, nullptr);
-      }
+  return it == table.byEvent.end() ? nullptr : &it->second;
+}
+
+const TQbXmlElementList& TLnxDocumentIndex::ResultsOfEvent(const IQbXmlElement& meet, int eventId) {
+  static const TQbXmlElementList kNone;
+  const EventResults* found = ResultsFor(meet, eventId);
+  return found ? found->items : kNone;
+}
+
+TLnxDocumentIndex::KeyedResults TLnxDocumentIndex::KeyedResultsOfEvent(const IQbXmlElement& meet, int eventId) {
+  static const TQbXmlElementList kNoItems;
+  static const std::vector<TLnxResultKeys> kNoKeys;
+  EventResults* found = ResultsFor(meet, eventId);
+  if (!found) return {kNoItems, kNoKeys};
+  if (!found->keyed) {  // the keys stay right as long as the table: no attribute changed since
+    found->keys = ResultKeysOf(found->items);
+    found->keyed = true;
   }
-  return it->second;
+  return {found->items, found->keys};
+}
+
+std::vector<TLnxResultKeys> ResultKeysOf(const TQbXmlElementList& results) {
+  static const TQbAtom resultAtom = AtomOf("resultid"), ageGroupAtom = AtomOf("agegroupid");
+  std::vector<TLnxResultKeys> keys;
+  keys.reserve(results.size());
+  for (const auto& r : results) {
+    const bool hasResultId = r->HasAttribute(resultAtom);
+    keys.push_back(
+        TLnxResultKeys{hasResultId ? r->GetAsInteger(resultAtom) : 0, hasResultId, r->GetAsInteger(ageGroupAtom)});
+  }
+  return keys;
 }
 
 void TLnxDocumentIndex::BuildPlaces(PlaceTable& table) {
   ++builds_;
+  table.stamp = Now();
   table.walked.clear();
   table.byResult.clear();
   const TQbAtom resultAtom = AtomOf("resultid"), placeAtom = AtomOf("place"), groups = AtomOf("AGEGROUPS");
@@ -290,13 +308,13 @@ void TLnxDocumentIndex::BuildPlaces(PlaceTable& table) {
     if (!container || container->NameIs(groups)) return true;
     for (const auto& ranking : container->Children()) {
       int place = ranking->GetAsInteger(placeAtom);
-      if (place > 0) table.byResult.push_back(Ranked{ranking->GetAsInteger(resultAtom), place, ranking});
+      if (place > 0) table.byResult.push_back(Ranked{ranking->GetAsInteger(resultAtom), place});
     }
     return true;
   });
-  // Per result id the smallest place, the first ranking giving it.
+  // Per result id the smallest place.
   auto& ranked = table.byResult;
-  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
     return a.resultId < b.resultId || (a.resultId == b.resultId && a.place < b.place);
   });
   ranked.erase(std::unique(ranked.begin(), ranked.end(),
@@ -306,31 +324,19 @@ void TLnxDocumentIndex::BuildPlaces(PlaceTable& table) {
 
 int TLnxDocumentIndex::RankingPlace(const IQbXmlElement& event, int resultId) {
   PlaceTable& table = places_[&event];
-  const std::uint64_t generation = ChildListGeneration();
-  bool fresh = false;
   if (!table.event) {
     table.event = SharedOf(const_cast<IQbXmlElement*>(&event));
     BuildPlaces(table);
-    fresh = true;
-  } else if (table.checkedAt != generation) {
-    ShapeCheck check(table.walked);
-    WalkRankings(event, std::ref(check));
-    if (!check.Same()) {
-      BuildPlaces(table);
-      fresh = true;
-    }
+  } else if (!Holds(table.stamp, [&] {
+               ShapeCheck check(table.walked);
+               WalkRankings(event, std::ref(check));
+               return check.Same();
+             })) {
+    BuildPlaces(table);
   }
-  table.checkedAt = generation;
   auto it = std::lower_bound(table.byResult.begin(), table.byResult.end(), resultId,
                              [](const Ranked& r, int id) { return r.resultId < id; });
-  if (it == table.byResult.end() || it->resultId != resultId) return 0;
-  static const TQbAtom resultAtom = AtomOf("resultid"), placeAtom = AtomOf("place");
-  if (!fresh &&
-      (it->ranking->GetAsInteger(resultAtom) != resultId || it->ranking->GetAsInteger(placeAtom) != it->place)) {
-    BuildPlaces(table);
-    return ScanRankingPlace(event, resultId);
-  }
-  return it->place;
+  return it == table.byResult.end() || it->resultId != resultId ? 0 : it->place;
 }
 
 }  // namespace lnx
