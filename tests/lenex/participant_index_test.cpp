@@ -3,6 +3,7 @@
 // order and join to their events.
 #include <gtest/gtest.h>
 
+#include "lenex/entities/lnx_agegroup.h"
 #include "lenex/entities/lnx_document_index.h"
 #include "lenex/entities/lnx_entry.h"
 #include "lenex/model/qb_lenex_entities_intf.h"
@@ -129,7 +130,14 @@ TEST(ParticipantIndex, AnswersFollowRewrittenAttributes) {
   TQbXmlElementPtr ranking = events->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0);
   auto scan = [&](int eventId) { return Ids(CollectEventItems(*meetElement, nullptr, true, eventId, nullptr)); };
   auto listOf = [&](int eventId) { return Ids(*meet->FindEvent(eventId)->GetResults()); };
-  auto groupList = [&](int group) { return Ids(*meet->FindEvent(1)->GetAgeGroups()->GetItem(group)->GetResults()); };
+  // A group's list through the index, checked against the one made without any (by scans).
+  auto groupList = [&](int group) {
+    std::vector<int> ids = Ids(*meet->FindEvent(1)->GetAgeGroups()->GetItem(group)->GetResults());
+    TQbXmlElementPtr element =
+        meetElement->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(group);
+    EXPECT_EQ(ids, Ids(*TLnxAgeGroup(element, nullptr).GetResults()));
+    return ids;
+  };
   EXPECT_EQ(listOf(1), (std::vector<int>{11, 12}));
   EXPECT_EQ(listOf(2), (std::vector<int>{21}));
   EXPECT_EQ(groupList(0), (std::vector<int>{11}));

@@ -22,36 +22,6 @@ TQbXmlElementPtr FindAgeGroupElement(const IQbXmlElement& event, int ageGroupId)
   return nullptr;
 }
 
-TLnxGroupRanks::TLnxGroupRanks(std::vector<Line> lines) : lines_(std::move(lines)) {
-  std::stable_sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.resultId < b.resultId; });
-  lines_.erase(
-      std::unique(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.resultId == b.resultId; }),
-      lines_.end());
-}
-
-const TLnxGroupRank* TLnxGroupRanks::Find(int resultId) const {
-  auto it = std::lower_bound(lines_.begin(), lines_.end(), resultId,
-                             [](const Line& line, int id) { return line.resultId < id; });
-  return it == lines_.end() || it->resultId != resultId ? nullptr : &it->rank;
-}
-
-TLnxGroupRanks GroupRanksOf(const IQbXmlElement& ageGroup) {
-  static const TQbAtom kRankings = AtomOf("RANKINGS"), kRanking = AtomOf("RANKING"), kResultId = AtomOf("resultid"),
-                       kPlace = AtomOf("place");
-  std::vector<TLnxGroupRanks::Line> lines;
-  if (const IQbXmlElement* rankings = ageGroup.FindChild(kRankings)) {
-    lines.reserve(rankings->Children().size());
-    int order = 0;
-    for (const auto& r : rankings->Children()) {
-      if (!r->NameIs(kRanking)) continue;
-      ++order;
-      if (r->HasAttribute(kResultId))
-        lines.push_back({r->GetAsInteger(kResultId), TLnxGroupRank{r->GetAsInteger(kPlace), order}});
-    }
-  }
-  return TLnxGroupRanks(std::move(lines));
-}
-
 TQbXmlElementPtr NarrowestAgeGroupElement(const IQbXmlElement& event,
                                           const std::function<bool(const TQbXmlElementPtr&)>& accepts) {
   TQbXmlElementPtr best;
@@ -117,35 +87,51 @@ std::shared_ptr<const IQbLenexResults> TLnxAgeGroup::GetResults() const {
   if (!event || !meet) return std::make_shared<IQbLenexResults>();
   const int id = GetId(), eventId = event->GetAsInteger("eventid");
   TQbXmlElementPtr found = FindEventElement(*meet, eventId, Index());
-  const TLnxGroupRanks ranks = GroupRanksOf(Element());
+  // The group's rankings and the event's results with their ids, each read once per document
+  // by the index (its answers stay as they are while it is not asked again).
+  TLnxGroupRanks scannedRanks;
+  const TLnxGroupRanks* ranks = Index() ? Index()->GroupRanks(*event, Element()) : nullptr;
+  if (!ranks) {
+    scannedRanks = RanksOf(Element().FindChild(AtomOf("RANKINGS")));
+    ranks = &scannedRanks;
+  }
+  TLnxKeyedResults scanned;
+  const TLnxKeyedResults* ofEvent = Index() ? &Index()->KeyedResultsOfEvent(*meet, eventId) : nullptr;
+  if (!ofEvent) {
+    scanned.items = CollectEventItems(*meet, nullptr, true, eventId, nullptr);
+    KeyResults(scanned);
+    ofEvent = &scanned;
+  }
   // From LENEX 3 on, a result's place in this list is the one this group's rankings give it
   // (the best place over all groups would rank an overall group by the age groups' places).
   const bool placesFromRanks = PlacesFromRankings();
-  // The event's results with their ids, asked once (from the index, which read them once).
-  TQbXmlElementList scanned;
-  std::vector<TLnxResultKeys> scannedKeys;
-  const TQbXmlElementList* items = &scanned;
-  const std::vector<TLnxResultKeys>* keys = &scannedKeys;
-  if (Index()) {
-    const auto keyed = Index()->KeyedResultsOfEvent(*meet, eventId);
-    items = &keyed.items;
-    keys = &keyed.keys;
-  } else {
-    scanned = CollectEventItems(*meet, nullptr, true, eventId, nullptr);
-    scannedKeys = ResultKeysOf(scanned);
-  }
-  auto rankOf = [&](const TLnxResultKeys& k) { return k.hasResultId ? ranks.Find(k.resultId) : nullptr; };
-  // The group's own results by "agegroupid", else those its rankings name: LENEX 3 results carry
-  // no "agegroupid" (without this every age group of such a file would list nothing).
   std::vector<TLnxListedResult> listed;
-  auto take = [&](size_t i, const TLnxGroupRank* rank) {
-    listed.push_back(TLnxListedResult{(*items)[i], rank && placesFromRanks ? std::optional(*rank) : std::nullopt});
+  auto take = [&](size_t position, const TLnxGroupRank* rank) {
+    listed.push_back(
+        TLnxListedResult{ofEvent->items[position], rank && placesFromRanks ? std::optional(*rank) : std::nullopt});
   };
-  for (size_t i = 0; i < items->size(); ++i)
-    if ((*keys)[i].ageGroupId == id) take(i, rankOf((*keys)[i]));
-  if (listed.empty() && !ranks.Empty())
-    for (size_t i = 0; i < items->size(); ++i)
-      if (const TLnxGroupRank* rank = rankOf((*keys)[i])) take(i, rank);
+  // The group's own results by "agegroupid".
+  for (size_t i = 0; i < ofEvent->items.size(); ++i) {
+    const TLnxResultKeys& k = ofEvent->keys[i];
+    if (k.ageGroupId == id) take(i, k.hasResultId ? ranks->Find(k.resultId) : nullptr);
+  }
+  // Else those its rankings name: LENEX 3 results carry no "agegroupid" (without this every age
+  // group of such a file would list nothing). Both lists are ordered by result id: one pass
+  // pairs them, then the results are taken in the event's order.
+  if (listed.empty() && !ranks->Empty()) {
+    std::vector<const TLnxGroupRank*> rankAt(ofEvent->items.size(), nullptr);
+    size_t count = 0;
+    auto line = ranks->Lines().begin();
+    const auto lineEnd = ranks->Lines().end();
+    for (const auto& at : ofEvent->byResultId) {
+      while (line != lineEnd && line->resultId < at.resultId) ++line;
+      if (line == lineEnd) break;
+      if (line->resultId == at.resultId) rankAt[at.position] = &line->rank, ++count;
+    }
+    listed.reserve(count);
+    for (size_t i = 0; i < rankAt.size(); ++i)
+      if (rankAt[i]) take(i, rankAt[i]);
+  }
   return ResultsInResultOrder(std::move(listed), Index(), found == event ? event : nullptr);
 }
 
@@ -195,10 +181,15 @@ int TLnxRanking::GetPlace() const {
 }
 
 std::shared_ptr<const IQbLenexRankings> RankingsOf(const IQbLenexResults& results) {
-  auto rankings = std::make_shared<IQbLenexRankings>();
+  // The rankings of a list live and go together: one block holds them all.
+  auto block = std::make_shared<std::vector<TLnxRanking>>();
+  block->reserve(static_cast<size_t>(results.GetCount()));
   int order = 0;
-  for (const auto& r : results) rankings->Add(std::make_shared<TLnxRanking>(++order, r));
-  return rankings;
+  for (const auto& r : results) block->emplace_back(++order, r);
+  std::vector<std::shared_ptr<const IQbLenexRanking>> rankings;
+  rankings.reserve(block->size());
+  for (const TLnxRanking& r : *block) rankings.emplace_back(block, &r);
+  return std::make_shared<IQbLenexRankings>(std::move(rankings));
 }
 
 }  // namespace lnx

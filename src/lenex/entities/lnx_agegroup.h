@@ -69,26 +69,6 @@ std::shared_ptr<const IQbLenexRankings> RankingsOf(const IQbLenexResults& result
 // The AGEGROUP of an event's AGEGROUPS with this id, or none.
 TQbXmlElementPtr FindAgeGroupElement(const IQbXmlElement& event, int ageGroupId);
 
-// An age group's rankings by "resultid" (the first ranking of a result counts).
-class TLnxGroupRanks {
- public:
-  struct Line {
-    int resultId;
-    TLnxGroupRank rank;
-  };
-  // The lines in the order of the RANKING elements.
-  explicit TLnxGroupRanks(std::vector<Line> lines);
-  bool Empty() const { return lines_.empty(); }
-  // The line of the result, or none.
-  const TLnxGroupRank* Find(int resultId) const;
-
- private:
-  std::vector<Line> lines_;  // by result id, one per id
-};
-
-// The lines of an AGEGROUP's own RANKINGS.
-TLnxGroupRanks GroupRanksOf(const IQbXmlElement& ageGroup);
-
 // The event's AGEGROUP that passes the test; of several, one with age bounds before an open
 // one, then the narrowest range, then the first. None when no group passes.
 TQbXmlElementPtr NarrowestAgeGroupElement(const IQbXmlElement& event,

@@ -105,14 +105,36 @@ void WalkItemContainers(const IQbXmlElement& meet, const IQbXmlElement* club, TQ
     if (c->NameIs(a.club) && !scanClub(*c)) return;
 }
 
-// Walks the event's AGEGROUPS and each AGEGROUP's RANKINGS.
+// Walks the event's AGEGROUPS and each AGEGROUP's RANKINGS: visit(container, group) sees the
+// AGEGROUPS (group none) and each group's RANKINGS (none when missing); it returns false to stop.
 template <class Fn>
 void WalkRankings(const IQbXmlElement& event, Fn visit) {
   static const TQbAtom groups = AtomOf("AGEGROUPS"), group = AtomOf("AGEGROUP"), rankings = AtomOf("RANKINGS");
   IQbXmlElement* list = event.FindChild(groups);
-  if (!visit(list) || !list) return;
+  if (!visit(list, nullptr) || !list) return;
   for (const auto& g : list->Children())
-    if (g->NameIs(group) && !visit(g->FindChild(rankings))) return;
+    if (g->NameIs(group) && !visit(g->FindChild(rankings), g.get())) return;
+}
+
+// Reads a RANKINGS container once: placed(resultId, place) for every child with a "place" above 0
+// (what ScanRankingPlace counts), and the group's lines: its RANKING children with a "resultid".
+template <class PlacedFn>
+TLnxGroupRanks ReadRankings(const IQbXmlElement* rankings, PlacedFn placed) {
+  static const TQbAtom kRanking = AtomOf("RANKING"), kResultId = AtomOf("resultid"), kPlace = AtomOf("place");
+  if (!rankings) return {};
+  std::vector<TLnxGroupRanks::Line> lines;
+  lines.reserve(rankings->Children().size());
+  int order = 0;
+  for (const auto& r : rankings->Children()) {
+    const bool hasResultId = r->HasAttribute(kResultId);
+    const int resultId = hasResultId ? r->GetAsInteger(kResultId) : 0;
+    const int place = r->GetAsInteger(kPlace);
+    if (place > 0) placed(resultId, place);
+    if (!r->NameIs(kRanking)) continue;
+    ++order;
+    if (hasResultId) lines.push_back({resultId, TLnxGroupRank{place, order}});
+  }
+  return TLnxGroupRanks(std::move(lines));
 }
 
 }  // namespace
@@ -200,8 +222,8 @@ TQbXmlElementList CollectEventItems(const IQbXmlElement& meet, const IQbXmlEleme
 int ScanRankingPlace(const IQbXmlElement& event, int resultId) {
   const TQbAtom resultAtom = AtomOf("resultid"), placeAtom = AtomOf("place");
   int best = 0;
-  WalkRankings(event, [&](IQbXmlElement* container) {
-    if (!container || container->NameIs(AtomOf("AGEGROUPS"))) return true;
+  WalkRankings(event, [&](IQbXmlElement* container, const IQbXmlElement* group) {
+    if (!container || !group) return true;
     for (const auto& ranking : container->Children()) {
       if (ranking->GetAsInteger(resultAtom) != resultId) continue;
       int place = ranking->GetAsInteger(placeAtom);
@@ -227,7 +249,7 @@ void TLnxDocumentIndex::BuildResults(ResultTable& table) {
         table.owners.push_back(Owner{owner, std::move(one.front())});
         if (container)
           for (const auto& item : container->Children())
-            table.byEvent[item->GetAsInteger(eventAtom)].items.push_back(item);
+            table.byEvent[item->GetAsInteger(eventAtom)].results.items.push_back(item);
         return true;
       });
 }
@@ -270,31 +292,38 @@ TLnxDocumentIndex::EventResults* TLnxDocumentIndex::ResultsFor(const IQbXmlEleme
 const TQbXmlElementList& TLnxDocumentIndex::ResultsOfEvent(const IQbXmlElement& meet, int eventId) {
   static const TQbXmlElementList kNone;
   const EventResults* found = ResultsFor(meet, eventId);
-  return found ? found->items : kNone;
+  return found ? found->results.items : kNone;
 }
 
-TLnxDocumentIndex::KeyedResults TLnxDocumentIndex::KeyedResultsOfEvent(const IQbXmlElement& meet, int eventId) {
-  static const TQbXmlElementList kNoItems;
-  static const std::vector<TLnxResultKeys> kNoKeys;
+const TLnxKeyedResults& TLnxDocumentIndex::KeyedResultsOfEvent(const IQbXmlElement& meet, int eventId) {
+  static const TLnxKeyedResults kNone;
   EventResults* found = ResultsFor(meet, eventId);
-  if (!found) return {kNoItems, kNoKeys};
+  if (!found) return kNone;
   if (!found->keyed) {  // the keys stay right as long as the table: no attribute changed since
-    found->keys = ResultKeysOf(found->items);
+    KeyResults(found->results);
     found->keyed = true;
   }
-  return {found->items, found->keys};
+  return found->results;
 }
 
-std::vector<TLnxResultKeys> ResultKeysOf(const TQbXmlElementList& results) {
+void KeyResults(TLnxKeyedResults& results) {
   static const TQbAtom resultAtom = AtomOf("resultid"), ageGroupAtom = AtomOf("agegroupid");
-  std::vector<TLnxResultKeys> keys;
-  keys.reserve(results.size());
-  for (const auto& r : results) {
-    const bool hasResultId = r->HasAttribute(resultAtom);
-    keys.push_back(
-        TLnxResultKeys{hasResultId ? r->GetAsInteger(resultAtom) : 0, hasResultId, r->GetAsInteger(ageGroupAtom)});
+  results.keys.clear();
+  results.byResultId.clear();
+  results.keys.reserve(results.items.size());
+  for (size_t i = 0; i < results.items.size(); ++i) {
+    const IQbXmlElement& r = *results.items[i];
+    const bool hasResultId = r.HasAttribute(resultAtom);
+    const int resultId = hasResultId ? r.GetAsInteger(resultAtom) : 0;
+    results.keys.push_back(TLnxResultKeys{resultId, hasResultId, r.GetAsInteger(ageGroupAtom)});
+    if (hasResultId) results.byResultId.push_back({resultId, i});
   }
-  return keys;
+  std::stable_sort(results.byResultId.begin(), results.byResultId.end(),
+                   [](const auto& a, const auto& b) { return a.resultId < b.resultId; });
+}
+
+TLnxGroupRanks RanksOf(const IQbXmlElement* rankings) {
+  return ReadRankings(rankings, [](int, int) {});
 }
 
 void TLnxDocumentIndex::BuildPlaces(PlaceTable& table) {
@@ -302,14 +331,13 @@ void TLnxDocumentIndex::BuildPlaces(PlaceTable& table) {
   table.stamp = Now();
   table.walked.clear();
   table.byResult.clear();
-  const TQbAtom resultAtom = AtomOf("resultid"), placeAtom = AtomOf("place"), groups = AtomOf("AGEGROUPS");
-  WalkRankings(*table.event, [&](IQbXmlElement* container) {
+  table.groups.clear();
+  WalkRankings(*table.event, [&](IQbXmlElement* container, const IQbXmlElement* group) {
     Note(table.walked, container);
-    if (!container || container->NameIs(groups)) return true;
-    for (const auto& ranking : container->Children()) {
-      int place = ranking->GetAsInteger(placeAtom);
-      if (place > 0) table.byResult.push_back(Ranked{ranking->GetAsInteger(resultAtom), place});
-    }
+    if (group)
+      table.groups.push_back({group, ReadRankings(container, [&](int resultId, int place) {
+                                table.byResult.push_back(Ranked{resultId, place});
+                              })});
     return true;
   });
   // Per result id the smallest place.
@@ -322,21 +350,32 @@ void TLnxDocumentIndex::BuildPlaces(PlaceTable& table) {
                ranked.end());
 }
 
-int TLnxDocumentIndex::RankingPlace(const IQbXmlElement& event, int resultId) {
+TLnxDocumentIndex::PlaceTable& TLnxDocumentIndex::PlacesFor(const IQbXmlElement& event) {
   PlaceTable& table = places_[&event];
   if (!table.event) {
     table.event = SharedOf(const_cast<IQbXmlElement*>(&event));
     BuildPlaces(table);
   } else if (!Holds(table.stamp, [&] {
                ShapeCheck check(table.walked);
-               WalkRankings(event, std::ref(check));
+               WalkRankings(event, [&](IQbXmlElement* container, const IQbXmlElement*) { return check(container); });
                return check.Same();
              })) {
     BuildPlaces(table);
   }
+  return table;
+}
+
+int TLnxDocumentIndex::RankingPlace(const IQbXmlElement& event, int resultId) {
+  const PlaceTable& table = PlacesFor(event);
   auto it = std::lower_bound(table.byResult.begin(), table.byResult.end(), resultId,
                              [](const Ranked& r, int id) { return r.resultId < id; });
   return it == table.byResult.end() || it->resultId != resultId ? 0 : it->place;
+}
+
+const TLnxGroupRanks* TLnxDocumentIndex::GroupRanks(const IQbXmlElement& event, const IQbXmlElement& group) {
+  for (const auto& g : PlacesFor(event).groups)
+    if (g.group == &group) return &g.ranks;
+  return nullptr;
 }
 
 }  // namespace lnx

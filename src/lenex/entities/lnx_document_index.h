@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lenex/entities/lnx_group_ranks.h"
 #include "lenex/model/qb_xml_element_intf.h"
 
 namespace lnx {
@@ -45,13 +46,27 @@ TQbXmlElementPtr ScanForId(const IQbXmlElement& meet, const TLnxIdPath& path, in
 TQbXmlElementList CollectEventItems(const IQbXmlElement& meet, const IQbXmlElement* club, bool results, int eventId,
                                     const int* ageGroupId);
 
-// What the age group lists need of a result: its "resultid" (when it has one) and "agegroupid".
+// An event's results with what the age group lists need of each: its "resultid" (when it has
+// one) and "agegroupid", and the positions of the results by "resultid".
 struct TLnxResultKeys {
   int resultId = 0;
   bool hasResultId = false;
   int ageGroupId = 0;
 };
-std::vector<TLnxResultKeys> ResultKeysOf(const TQbXmlElementList& results);
+struct TLnxKeyedResults {
+  TQbXmlElementList items;
+  std::vector<TLnxResultKeys> keys;  // one per item
+  struct IdAt {
+    int resultId;
+    size_t position;  // in items
+  };
+  std::vector<IdAt> byResultId;  // the items with a "resultid", by it, then by position
+};
+// Reads the keys of the items.
+void KeyResults(TLnxKeyedResults& results);
+
+// The lines of a RANKINGS container (none: no lines).
+TLnxGroupRanks RanksOf(const IQbXmlElement* rankings);
 
 // The smallest "place" above 0 of the RANKINGS of every AGEGROUP of the event whose "resultid"
 // is the given one; 0 when there is none.
@@ -64,14 +79,13 @@ class TLnxDocumentIndex {
   // CollectEventItems(meet, nullptr, true, eventId, nullptr). The list stays as it is until the
   // index is asked again.
   const TQbXmlElementList& ResultsOfEvent(const IQbXmlElement& meet, int eventId);
-  // ResultsOfEvent with ResultKeysOf(its items), in the same order; likewise until the next question.
-  struct KeyedResults {
-    const TQbXmlElementList& items;
-    const std::vector<TLnxResultKeys>& keys;
-  };
-  KeyedResults KeyedResultsOfEvent(const IQbXmlElement& meet, int eventId);
+  // ResultsOfEvent with its keys (KeyResults); likewise until the next question.
+  const TLnxKeyedResults& KeyedResultsOfEvent(const IQbXmlElement& meet, int eventId);
   // ScanRankingPlace(event, resultId).
   int RankingPlace(const IQbXmlElement& event, int resultId);
+  // RanksOf(the group's RANKINGS) for an AGEGROUP of the event's AGEGROUPS; none for another
+  // element. Likewise until the next question.
+  const TLnxGroupRanks* GroupRanks(const IQbXmlElement& event, const IQbXmlElement& group);
   // Times a table was (re)built; for tests.
   int BuildCount() const { return builds_; }
 
@@ -111,8 +125,7 @@ class TLnxDocumentIndex {
     Walked results;
   };
   struct EventResults {
-    TQbXmlElementList items;
-    std::vector<TLnxResultKeys> keys;  // read on the first question for them
+    TLnxKeyedResults results;  // the keys are read on the first question for them
     bool keyed = false;
   };
   struct ResultTable {
@@ -131,6 +144,11 @@ class TLnxDocumentIndex {
     Stamp stamp;
     std::vector<Walked> walked;
     std::vector<Ranked> byResult;  // ordered by result id, one per id: a search in one block
+    struct Group {
+      const IQbXmlElement* group;
+      TLnxGroupRanks ranks;
+    };
+    std::vector<Group> groups;  // each AGEGROUP walked
   };
 
   TQbXmlElementPtr Find(const IQbXmlElement& meet, const TLnxIdPath& path, int id);
@@ -140,6 +158,7 @@ class TLnxDocumentIndex {
   static bool Holds(Stamp& stamp, ShapeFn stillSameShape);
   static Stamp Now();
   EventResults* ResultsFor(const IQbXmlElement& meet, int eventId);
+  PlaceTable& PlacesFor(const IQbXmlElement& event);
   static bool StillValid(const Table& table, const TLnxIdPath& path);
   void Build(Table& table, const TLnxIdPath& path);
   void BuildResults(ResultTable& table);

@@ -266,11 +266,14 @@ std::shared_ptr<IQbLenexResults> ResultsInResultOrder(std::vector<TLnxListedResu
     std::shared_ptr<const IQbLenexResult> result;
     int order;
   };
+  // The results of a list live and go together: one block holds them all.
+  auto block = std::make_shared<std::vector<TLnxResult>>();
+  block->reserve(listed.size());
   std::vector<Row> rows;
   rows.reserve(listed.size());
   for (auto& l : listed) {
-    const int order = l.rank ? l.rank->order : kUnranked;
-    rows.push_back(Row{std::make_shared<TLnxResult>(std::move(l.element), index, knownEvent, l.rank), order});
+    const TLnxResult& result = block->emplace_back(std::move(l.element), index, knownEvent, l.rank);
+    rows.push_back(Row{std::shared_ptr<const IQbLenexResult>(block, &result), l.rank ? l.rank->order : kUnranked});
   }
   SortByKey(rows, [](const Row& row) {
     int place = row.result->GetPlace();

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lenex/entities/lnx_group_ranks.h"
 #include "lenex/entities/lnx_managed_object.h"
 #include "lenex/model/qb_lenex_entry_intf.h"
 
@@ -60,13 +61,6 @@ class TLnxEntry final : public TLnxEntryOf<IQbLenexEntry> {
 
  protected:
   TQbXmlElementPtr EntryElement() const override { return element_; }
-};
-
-// A result's line in one age group's own RANKINGS: its place there (0 or less: no place) and
-// its position in that list, from 1.
-struct TLnxGroupRank {
-  int place = 0;
-  int order = 0;
 };
 
 class TLnxResult final : public TLnxEntryOf<IQbLenexResult> {
