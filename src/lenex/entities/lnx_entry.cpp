@@ -255,7 +255,7 @@ std::string TLnxResult::GetSwimTimeText() const { return qbsw::SwimTimeToText(Ge
 TQbXmlElementList ResultsOfEvent(const IQbXmlElement& meet, int eventId, const int* ageGroupId,
                                  const TLnxIndexPtr& index) {
   if (!index) return CollectEventItems(meet, nullptr, true, eventId, ageGroupId);
-  TQbXmlElementList all = index->ResultsOfEvent(meet, eventId);
+  const TQbXmlElementList& all = index->ResultsOfEvent(meet, eventId);
   if (!ageGroupId) return all;
   return ResultsOfAgeGroup(all, *ageGroupId);
 }
@@ -269,23 +269,28 @@ TQbXmlElementList ResultsOfAgeGroup(const TQbXmlElementList& results, int ageGro
 }
 
 std::shared_ptr<IQbLenexResults> ResultsInResultOrder(const TQbXmlElementList& elements, const TLnxIndexPtr& index,
-                                                      const TQbXmlElementPtr& knownEvent,
-                                                      const TLnxGroupRanks* groupRanks) {
+                                                      const TQbXmlElementPtr& knownEvent) {
+  std::vector<TLnxListedResult> listed;
+  listed.reserve(elements.size());
+  for (const auto& e : elements) listed.push_back(TLnxListedResult{e, std::nullopt});
+  return ResultsInResultOrder(std::move(listed), index, knownEvent);
+}
+
+std::shared_ptr<IQbLenexResults> ResultsInResultOrder(std::vector<TLnxListedResult> listed, const TLnxIndexPtr& index,
+                                                      const TQbXmlElementPtr& knownEvent) {
   constexpr int kUnranked = std::numeric_limits<int>::max();
   struct Row {
     std::shared_ptr<const IQbLenexResult> result;
     int order;
   };
+  // The results of a list live and go together: one block holds them all.
+  auto block = std::make_shared<std::vector<TLnxResult>>();
+  block->reserve(listed.size());
   std::vector<Row> rows;
-  rows.reserve(elements.size());
-  const TQbAtom resultAtom = AtomOf("resultid");
-  for (const auto& e : elements) {
-    std::optional<TLnxGroupRank> rank;
-    if (groupRanks && e->HasAttribute(resultAtom)) {
-      auto found = groupRanks->find(e->GetAsInteger(resultAtom));
-      if (found != groupRanks->end()) rank = found->second;
-    }
-    rows.push_back(Row{std::make_shared<TLnxResult>(e, index, knownEvent, rank), rank ? rank->order : kUnranked});
+  rows.reserve(listed.size());
+  for (auto& l : listed) {
+    const TLnxResult& result = block->emplace_back(std::move(l.element), index, knownEvent, l.rank);
+    rows.push_back(Row{std::shared_ptr<const IQbLenexResult>(block, &result), l.rank ? l.rank->order : kUnranked});
   }
   SortByKey(rows, [](const Row& row) {
     int place = row.result->GetPlace();

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lenex/entities/lnx_group_ranks.h"
 #include "lenex/entities/lnx_managed_object.h"
 #include "lenex/model/qb_lenex_entry_intf.h"
 
@@ -63,15 +64,6 @@ class TLnxEntry final : public TLnxEntryOf<IQbLenexEntry> {
   const TQbXmlElementPtr& EntryElement() const override { return element_; }
 };
 
-// A result's line in one age group's own RANKINGS: its place there (0 or less: no place) and
-// its position in that list, from 1.
-struct TLnxGroupRank {
-  int place = 0;
-  int order = 0;
-};
-// An age group's rankings by "resultid" (the first ranking of a result counts).
-using TLnxGroupRanks = std::unordered_map<int, TLnxGroupRank>;
-
 class TLnxResult final : public TLnxEntryOf<IQbLenexResult> {
  public:
   // groupRank: the result is shown in an age group's list and has this line in the group's
@@ -112,12 +104,19 @@ TQbXmlElementList ResultsOfEvent(const IQbXmlElement& meet, int eventId, const i
 TQbXmlElementList ResultsOfAgeGroup(const TQbXmlElementList& results, int ageGroupId);
 
 // Results in result order: by place, those without place after them by status. knownEvent is
-// the EVENT the meet finds for their "eventid", when the caller has it. groupRanks: the list is
-// an age group's and places come from its rankings (LENEX 3); results that share a place, or
-// have none, then keep the rankings' order.
+// the EVENT the meet finds for their "eventid", when the caller has it.
 std::shared_ptr<IQbLenexResults> ResultsInResultOrder(const TQbXmlElementList& results, const TLnxIndexPtr& index,
-                                                      const TQbXmlElementPtr& knownEvent = nullptr,
-                                                      const TLnxGroupRanks* groupRanks = nullptr);
+                                                      const TQbXmlElementPtr& knownEvent = nullptr);
+// A result of an age group's list with its line in the group's rankings, when places come from
+// them (LENEX 3).
+struct TLnxListedResult {
+  TQbXmlElementPtr element;
+  std::optional<TLnxGroupRank> rank;
+};
+// Likewise for an age group's list: a result with a rank takes its place from it; results that
+// share a place, or have none, then keep the rankings' order.
+std::shared_ptr<IQbLenexResults> ResultsInResultOrder(std::vector<TLnxListedResult> listed, const TLnxIndexPtr& index,
+                                                      const TQbXmlElementPtr& knownEvent);
 
 // By place; results without a place after them, by status (equal keys keep their order).
 void SortInResultOrder(std::vector<std::shared_ptr<const IQbLenexResult>>& results);
