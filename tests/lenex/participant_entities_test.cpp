@@ -62,6 +62,11 @@ TEST(ResultPlaces, OwnPlaceBefore3AndRankingsFrom3) {
   // The ranking without "resultid" does not give the result without one place 5: it keeps its 6.
   EXPECT_EQ(ids, (std::vector<int>{1, 2, 0, 3}));
   EXPECT_EQ(Places(*r3), (std::vector<int>{1, 4, 6, kNoPlace}));
+  // The version is read again once it changed (the same results, asked a second time).
+  v3->GetRoot()->SetAttribute("version", "2.0");
+  EXPECT_EQ(Places(*r3), (std::vector<int>{7, 4, 6, kNoPlace}));
+  v3->GetRoot()->SetAttribute("version", "3.0");
+  EXPECT_EQ(Places(*r3), (std::vector<int>{1, 4, 6, kNoPlace}));
 }
 
 TEST(ResultPlaces, ResultOrderPutsPlacesFirstThenStatus) {
