@@ -111,11 +111,11 @@ std::shared_ptr<const IQbLenexHeat> TLnxEntryOf<Intf>::GetHeat() const {
   const IQbXmlElement& source = *HeatAndLaneElement();
   // Only a "heatid" that is there names a heat (an id of 0 would find heats without one).
   const TQbXmlElementPtr& event = EventElement();
-  if (event && source.HasAttribute(kHeatId)) {
-    int heatId = source.GetAsInteger(kHeatId);
-    if (const IQbXmlElement* heats = event->FindChild(kHeats))
-      for (const auto& h : heats->Children())
-        if (h->NameIs(kHeat) && h->GetAsInteger(kHeatId) == heatId) return Make<TLnxHeat>(h);
+  const IQbXmlElement* heats = event ? event->FindChild(kHeats) : nullptr;
+  if (heats && source.HasAttribute(kHeatId)) {
+    const int heatId = source.GetAsInteger(kHeatId);
+    for (const auto& h : heats->Children())
+      if (h->NameIs(kHeat) && h->GetAsInteger(kHeatId) == heatId) return Make<TLnxHeat>(h);
   }
   if (source.HasAttribute(kHeatNumber)) return HeatOfNumber(source.GetAsInteger(kHeatNumber));
   return kNone;
