@@ -23,8 +23,6 @@ void TXmlStream::MakeRoom(size_t count) {
   out_.resize(end_ + std::max(count, kRoom));
 }
 
-void TXmlStream::Append(std::string_view text) { Put(Grow(text.size()), text); }
-
 size_t TXmlStream::EolSize() const { return lineBreaks_ ? kEol.size() : 0; }
 
 size_t TXmlStream::IndentSize(int level) const { return lineBreaks_ ? static_cast<size_t>(level) : 0; }
@@ -119,12 +117,6 @@ void TXmlStream::Flush(ITextWriter& writer) {
   StartChildren();
   writer.Write({out_.data(), end_});
   end_ = 0;
-}
-
-void TXmlStream::AppendChildren(std::string_view text) {
-  if (text.empty()) return;
-  StartChildren();
-  Append(text);
 }
 
 }  // namespace lnx

@@ -57,8 +57,6 @@ class TXmlStream {
 
   // The text content of the innermost element, after its children.
   void Text(std::string_view text);
-  // Text of whole elements written elsewhere (one level deeper), as children of the open element.
-  void AppendChildren(std::string_view text);
   // Hands the string's text so far to `writer` and goes on writing into it from its start, so
   // what follows can come from elsewhere (whole elements, as children of the open element, one
   // level deeper). The innermost element's start tag is ended first: every open element then has
@@ -109,8 +107,8 @@ class TXmlStream {
   bool StartChildren();
   // Each tag and attribute is written in one step: the text grows by what it takes (Grow) and
   // the pieces are copied into the room (Put...), each answering where the next one goes. The
-  // string is kept longer than the text (up to its capacity): growing is then mostly moving
-  // end_, without the string's own bookkeeping and the zeroing of every piece.
+  // string is kept a little longer than the text (MakeRoom): growing is then mostly moving end_,
+  // without the string's own bookkeeping and the zeroing of every piece.
   char* Grow(size_t count) {
     if (count > out_.size() - end_) MakeRoom(count);
     char* at = out_.data() + end_;
@@ -118,7 +116,6 @@ class TXmlStream {
     return at;
   }
   void MakeRoom(size_t count);
-  void Append(std::string_view text);
   size_t IndentSize(int level) const;
   size_t EolSize() const;
   char* PutIndent(char* at, int level) const;
