@@ -173,6 +173,7 @@ void TQbXmlElement::SetAttribute(TQbAtom name, std::string_view value) {
     SetAttribute(name, copy);
     return;
   }
+  NoteIfInTree();
   size_t pos = Find(name);
   if (pos == kNotFound) {
     if (!value.empty()) AppendAttribute(name, value);
@@ -245,6 +246,7 @@ TQbXmlElementPtr TQbXmlElement::AddChild(TQbXmlElementPtr child) {
   children_.push_back(child);
   CountReference(child, 1);
   NoteChildListChange();
+  NoteAttributeChange();  // the child's attributes join the tree
   return child;
 }
 

@@ -10,10 +10,12 @@
 // without a destructor call each: their memory goes with the arena.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
 #include "lenex/model/qb_xml_element_intf.h"
+#include "lenex/qb_child_list_generation.h"
 
 namespace lnx {
 
@@ -51,8 +53,11 @@ class TQbXmlElement final : public IQbXmlElement {
   // the arena when this element has none yet.
   void AdoptAttributesOf(TQbXmlElement& scratch, TQbXmlArena* arena);
   bool HasNoAttributes() const { return size_ == 0; }
-  // SetAttribute for an attribute the caller knows the element does not have.
+  // SetAttribute for an attribute the caller knows the element does not have, on an element
+  // outside any tree (the reader's scratch element): it counts no change (AttributeGeneration),
+  // which keeps the count off the reader's path.
   void AppendNewAttribute(TQbAtom name, std::string_view value) {
+    assert(!parent_ && children_.empty());
     if (!value.empty()) AppendAttribute(name, value);
   }
   // Appends children whose parent link names this element already: the reader's last step for
@@ -64,6 +69,11 @@ class TQbXmlElement final : public IQbXmlElement {
 
  private:
   std::string_view Bytes() const { return {data_, size_}; }
+  // Counts a change of this element's attributes when it is part of a tree (see
+  // AttributeGeneration); an element on its own counts when it is added.
+  void NoteIfInTree() const {
+    if (parent_ || !children_.empty()) NoteAttributeChange();
+  }
   // Room for `bytes` more on the heap, moving arena bytes there first.
   char* Grow(std::size_t bytes);
   void AppendAttribute(TQbAtom name, std::string_view value);

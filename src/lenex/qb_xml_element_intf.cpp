@@ -13,10 +13,13 @@ namespace lnx {
 
 namespace {
 std::atomic<std::uint64_t> childListGeneration{0};
+std::atomic<std::uint64_t> attributeGeneration{0};
 }  // namespace
 
 std::uint64_t ChildListGeneration() { return childListGeneration.load(std::memory_order_acquire); }
 void NoteChildListChange() { childListGeneration.fetch_add(1, std::memory_order_acq_rel); }
+std::uint64_t AttributeGeneration() { return attributeGeneration.load(std::memory_order_acquire); }
+void NoteAttributeChange() { attributeGeneration.fetch_add(1, std::memory_order_acq_rel); }
 
 namespace {
 std::string_view View(const IQbXmlElement& e, std::string_view name) { return e.AttributeView(AtomOf(name)); }

@@ -89,10 +89,11 @@ TEST(ReadingTheModel, LeavesTheDocumentAsItIs) {
       "</ENTRIES><RESULTS><RESULT resultid=\"2\" eventid=\"2\" swimtime=\"00:04:00.00\"/></RESULTS></RELAY></RELAYS>"
       "</CLUB><CLUB name=\"Empty\"/></CLUBS>");
   const std::string before = m.doc->GetRoot()->AsXmlText(false);
-  const std::uint64_t generation = lnx::ChildListGeneration();
+  const std::uint64_t generation = lnx::ChildListGeneration(), attributes = lnx::AttributeGeneration();
   ReadEverything(*m.doc);
   EXPECT_EQ(m.doc->GetRoot()->AsXmlText(false), before);
   EXPECT_EQ(lnx::ChildListGeneration(), generation);
+  EXPECT_EQ(lnx::AttributeGeneration(), attributes);
 }
 
 // The same for a converted document: its meet tree keeps its nodes.

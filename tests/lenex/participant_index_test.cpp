@@ -3,6 +3,7 @@
 // order and join to their events.
 #include <gtest/gtest.h>
 
+#include "lenex/entities/lnx_agegroup.h"
 #include "lenex/entities/lnx_document_index.h"
 #include "lenex/entities/lnx_entry.h"
 #include "lenex/model/qb_lenex_entities_intf.h"
@@ -109,6 +110,74 @@ TEST(ParticipantIndex, ResultsAndPlacesFollowChangesOfTheTree) {
     ASSERT_NE(of, nullptr);
     EXPECT_EQ(r->GetPlace(), ScannedPlace(of->GetElementOf())) << r->GetId();
   }
+}
+
+// Attributes rewritten in place, with no child list changing: every answer is a scan's, also
+// where the rewritten element was not part of the answer before.
+TEST(ParticipantIndex, AnswersFollowRewrittenAttributes) {
+  auto doc = ReadDocument(
+      "<LENEX version=\"3.0\"><MEETS><MEET><SESSIONS><SESSION><EVENTS>"
+      "<EVENT eventid=\"1\" number=\"1\"><AGEGROUPS><AGEGROUP agegroupid=\"1\"><RANKINGS>"
+      "<RANKING resultid=\"11\" place=\"1\"/></RANKINGS></AGEGROUP><AGEGROUP agegroupid=\"2\"/></AGEGROUPS>"
+      "</EVENT><EVENT eventid=\"2\" number=\"2\"/></EVENTS></SESSION></SESSIONS>"
+      "<CLUBS><CLUB><ATHLETES><ATHLETE athleteid=\"1\"><RESULTS><RESULT resultid=\"11\" eventid=\"1\"/>"
+      "<RESULT resultid=\"12\" eventid=\"1\" place=\"4\"/><RESULT resultid=\"21\" eventid=\"2\"/>"
+      "</RESULTS></ATHLETE></ATHLETES></CLUB></CLUBS></MEET></MEETS></LENEX>");
+  auto meet = doc->GetMeets()->GetItem(0);
+  TQbXmlElementPtr meetElement = doc->GetRoot()->GetChild(0)->GetChild(0);
+  TQbXmlElementPtr results = meetElement->GetChild(1)->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0);
+  TQbXmlElementPtr events = meetElement->GetChild(0)->GetChild(0)->GetChild(0);
+  TQbXmlElementPtr ranking = events->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0);
+  auto scan = [&](int eventId) { return Ids(CollectEventItems(*meetElement, nullptr, true, eventId, nullptr)); };
+  auto listOf = [&](int eventId) { return Ids(*meet->FindEvent(eventId)->GetResults()); };
+  // A group's list through the index, checked against the one made without any (by scans).
+  auto groupList = [&](int group) {
+    std::vector<int> ids = Ids(*meet->FindEvent(1)->GetAgeGroups()->GetItem(group)->GetResults());
+    TQbXmlElementPtr element =
+        meetElement->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(group);
+    EXPECT_EQ(ids, Ids(*TLnxAgeGroup(element, nullptr).GetResults()));
+    return ids;
+  };
+  EXPECT_EQ(listOf(1), (std::vector<int>{11, 12}));
+  EXPECT_EQ(listOf(2), (std::vector<int>{21}));
+  EXPECT_EQ(groupList(0), (std::vector<int>{11}));
+  EXPECT_EQ(groupList(1), (std::vector<int>{}));
+
+  // A result moved into event 1 by its "eventid", asked for there first.
+  results->GetChild(2)->SetAsInteger("eventid", 1);
+  EXPECT_EQ(listOf(1), (std::vector<int>{11, 12, 21}));
+  EXPECT_EQ(listOf(1), scan(1));
+  EXPECT_EQ(listOf(2), scan(2));
+  // A result given to the second group by its "agegroupid".
+  results->GetChild(1)->SetAsInteger("agegroupid", 2);
+  EXPECT_EQ(groupList(1), (std::vector<int>{12}));
+  // A ranking that names another result: that one takes the place, the first keeps none.
+  ranking->SetAsInteger("resultid", 12);
+  EXPECT_EQ(groupList(0), (std::vector<int>{12}));
+  const auto ofEvent1 = meet->FindEvent(1)->GetResults();
+  for (const auto& r : *ofEvent1) {
+    auto* of = dynamic_cast<const IQbElementOf*>(r.get());
+    EXPECT_EQ(r->GetPlace(), ScannedPlace(of->GetElementOf())) << r->GetId();
+  }
+  EXPECT_EQ(ofEvent1->GetItem(0)->GetId(), 12);
+  // An earlier event given the id of a later one is the one found (the first in document order).
+  events->GetChild(0)->SetAsInteger("eventid", 2);
+  EXPECT_EQ(meet->FindEvent(2)->GetNumber(), 1);
+  EXPECT_EQ(meet->FindEvent(1), nullptr);
+
+  // While nothing changes the tables are not built again; an element outside the tree counts no
+  // change.
+  TLnxDocumentIndex index;
+  index.ResultsOfEvent(*meetElement, 1);
+  index.RankingPlace(*events->GetChild(0), 12);
+  const int builds = index.BuildCount();
+  NewXmlElement("RESULT")->SetAsInteger("eventid", 1);
+  EXPECT_EQ(Ids(index.ResultsOfEvent(*meetElement, 1)), scan(1));
+  EXPECT_EQ(index.RankingPlace(*events->GetChild(0), 12), 1);
+  EXPECT_EQ(index.BuildCount(), builds);
+  results->GetChild(0)->SetAsInteger("eventid", 7);
+  EXPECT_EQ(Ids(index.ResultsOfEvent(*meetElement, 7)), (std::vector<int>{11}));
+  EXPECT_EQ(index.BuildCount(), builds + 1);
 }
 
 TEST(RealFiles, EveryEventsResultsComeInPlaceOrderAndJoinTheirEvent) {

@@ -154,7 +154,7 @@ TEST(XmlElement, LinesOfAChild) {
   EXPECT_FALSE(meet->HasChild("NOTES"));  // reading leaves the tree as it is
 }
 
-// Changes of heap and arena trees count as changes of a tree's shape; an arena tree outlives its
+// Changes of heap and arena trees count as changes of a tree's shape and attributes; an arena tree outlives its
 // maker's hold on the arena.
 TEST(XmlElement, TreeChangesCount) {
   TQbXmlArena* arena = TQbXmlArena::Create();
@@ -170,6 +170,19 @@ TEST(XmlElement, TreeChangesCount) {
   before = ChildListGeneration();
   NewXmlElement("MEETS")->AddNewChild("MEET");
   EXPECT_GT(ChildListGeneration(), before);
+
+  // Attributes count in a tree (a child, a parent), and as an element joins one; not on their own.
+  auto attributeChange = [](const std::function<void()>& change) {
+    const std::uint64_t at = AttributeGeneration();
+    change();
+    return AttributeGeneration() != at;
+  };
+  auto lone = NewXmlElement("MEET");
+  EXPECT_FALSE(attributeChange([&] { lone->SetAttribute("name", "alone"); }));
+  EXPECT_TRUE(attributeChange([&] { counted->AddChild(lone); }));
+  EXPECT_TRUE(attributeChange([&] { lone->SetAttribute("name", "joined"); }));
+  EXPECT_TRUE(attributeChange([&] { counted->SetAttribute("name", "parent"); }));
+  EXPECT_TRUE(attributeChange([&] { lone->SetText("text"); }));
 }
 
 // A loaded tree goes at once when nothing outside holds any of it; whatever is still held when

@@ -1,7 +1,10 @@
 #include "lenex/entities/lnx_agegroup.h"
 
+#include <algorithm>
+
 #include "base/qb_strings.h"
 #include "lenex/entities/lnx_collection.h"
+#include "lenex/entities/lnx_document_index.h"
 #include "lenex/entities/lnx_entry.h"
 #include "lenex/entities/lnx_meet.h"
 #include "lenex/entities/lnx_time_standard.h"
@@ -17,22 +20,6 @@ TQbXmlElementPtr FindAgeGroupElement(const IQbXmlElement& event, int ageGroupId)
   for (const auto& g : ChildrenNamed(event.FindChild(AtomOf("AGEGROUPS")), "AGEGROUP"))
     if (g->GetAsInteger("agegroupid") == ageGroupId) return g;
   return nullptr;
-}
-
-TLnxGroupRanks GroupRanksOf(const IQbXmlElement& ageGroup) {
-  static const TQbAtom kRankings = AtomOf("RANKINGS"), kRanking = AtomOf("RANKING"), kResultId = AtomOf("resultid"),
-                       kPlace = AtomOf("place");
-  TLnxGroupRanks ranks;
-  const IQbXmlElement* rankings = ageGroup.FindChild(kRankings);
-  if (!rankings) return ranks;
-  int order = 0;
-  for (const auto& r : rankings->Children()) {
-    if (!r->NameIs(kRanking)) continue;
-    ++order;
-    if (r->HasAttribute(kResultId))
-      ranks.try_emplace(r->GetAsInteger(kResultId), TLnxGroupRank{r->GetAsInteger(kPlace), order});
-  }
-  return ranks;
 }
 
 TQbXmlElementPtr NarrowestAgeGroupElement(const IQbXmlElement& event,
@@ -98,28 +85,54 @@ std::shared_ptr<const IQbLenexResults> TLnxAgeGroup::GetResults() const {
   TQbXmlElementPtr event = Event();
   TQbXmlElementPtr meet = Ancestor("MEET");
   if (!event || !meet) return std::make_shared<IQbLenexResults>();
-  int id = GetId(), eventId = event->GetAsInteger("eventid");
+  const int id = GetId(), eventId = event->GetAsInteger("eventid");
   TQbXmlElementPtr found = FindEventElement(*meet, eventId, Index());
-  const TLnxGroupRanks ranks = GroupRanksOf(Element());
-  // The event's results, asked once: the group's own by "agegroupid", else those its rankings name.
-  const TQbXmlElementList ofEvent = ResultsOfEvent(*meet, eventId, nullptr, Index());
-  TQbXmlElementList results = ResultsOfAgeGroup(ofEvent, id);
-  if (results.empty()) results = RankedResults(ofEvent, ranks);
+  // The group's rankings and the event's results with their ids, each read once per document
+  // by the index (its answers stay as they are while it is not asked again).
+  TLnxGroupRanks scannedRanks;
+  const TLnxGroupRanks* ranks = Index() ? Index()->GroupRanks(*event, Element()) : nullptr;
+  if (!ranks) {
+    scannedRanks = RanksOf(Element().FindChild(AtomOf("RANKINGS")));
+    ranks = &scannedRanks;
+  }
+  TLnxKeyedResults scanned;
+  const TLnxKeyedResults* ofEvent = Index() ? &Index()->KeyedResultsOfEvent(*meet, eventId) : nullptr;
+  if (!ofEvent) {
+    scanned.items = CollectEventItems(*meet, nullptr, true, eventId, nullptr);
+    KeyResults(scanned);
+    ofEvent = &scanned;
+  }
   // From LENEX 3 on, a result's place in this list is the one this group's rankings give it
   // (the best place over all groups would rank an overall group by the age groups' places).
-  return ResultsInResultOrder(results, Index(), found == event ? event : nullptr,
-                              PlacesFromRankings() ? &ranks : nullptr);
-}
-
-// LENEX 3 results carry no "agegroupid": an age group names its results in its RANKINGS instead.
-// Without this every age group of such a file would list nothing.
-TQbXmlElementList TLnxAgeGroup::RankedResults(const TQbXmlElementList& ofEvent, const TLnxGroupRanks& ranks) {
-  static const TQbAtom kResultId = AtomOf("resultid");
-  TQbXmlElementList results;
-  if (ranks.empty()) return results;
-  for (const auto& result : ofEvent)
-    if (result->HasAttribute(kResultId) && ranks.count(result->GetAsInteger(kResultId))) results.push_back(result);
-  return results;
+  const bool placesFromRanks = PlacesFromRankings();
+  std::vector<TLnxListedResult> listed;
+  auto take = [&](size_t position, const TLnxGroupRank* rank) {
+    listed.push_back(
+        TLnxListedResult{ofEvent->items[position], rank && placesFromRanks ? std::optional(*rank) : std::nullopt});
+  };
+  // The group's own results by "agegroupid".
+  for (size_t i = 0; i < ofEvent->items.size(); ++i) {
+    const TLnxResultKeys& k = ofEvent->keys[i];
+    if (k.ageGroupId == id) take(i, k.hasResultId ? ranks->Find(k.resultId) : nullptr);
+  }
+  // Else those its rankings name: LENEX 3 results carry no "agegroupid" (without this every age
+  // group of such a file would list nothing). Both lists are ordered by result id: one pass
+  // pairs them, then the results are taken in the event's order.
+  if (listed.empty() && !ranks->Empty()) {
+    std::vector<const TLnxGroupRank*> rankAt(ofEvent->items.size(), nullptr);
+    size_t count = 0;
+    auto line = ranks->Lines().begin();
+    const auto lineEnd = ranks->Lines().end();
+    for (const auto& at : ofEvent->byResultId) {
+      while (line != lineEnd && line->resultId < at.resultId) ++line;
+      if (line == lineEnd) break;
+      if (line->resultId == at.resultId) rankAt[at.position] = &line->rank, ++count;
+    }
+    listed.reserve(count);
+    for (size_t i = 0; i < rankAt.size(); ++i)
+      if (rankAt[i]) take(i, rankAt[i]);
+  }
+  return ResultsInResultOrder(std::move(listed), Index(), found == event ? event : nullptr);
 }
 
 std::string TLnxAgeGroup::GetDisplayName(int mode) const {
@@ -168,10 +181,15 @@ int TLnxRanking::GetPlace() const {
 }
 
 std::shared_ptr<const IQbLenexRankings> RankingsOf(const IQbLenexResults& results) {
-  auto rankings = std::make_shared<IQbLenexRankings>();
+  // The rankings of a list live and go together: one block holds them all.
+  auto block = std::make_shared<std::vector<TLnxRanking>>();
+  block->reserve(static_cast<size_t>(results.GetCount()));
   int order = 0;
-  for (const auto& r : results) rankings->Add(std::make_shared<TLnxRanking>(++order, r));
-  return rankings;
+  for (const auto& r : results) block->emplace_back(++order, r);
+  std::vector<std::shared_ptr<const IQbLenexRanking>> rankings;
+  rankings.reserve(block->size());
+  for (const TLnxRanking& r : *block) rankings.emplace_back(block, &r);
+  return std::make_shared<IQbLenexRankings>(std::move(rankings));
 }
 
 }  // namespace lnx

@@ -29,9 +29,6 @@ class TLnxAgeGroup final : public TLnxManagedObject, public IQbLenexAgeGroup {
 
  private:
   TQbXmlElementPtr Event() const;  // the EVENT two levels up, or none
- private:
-  // The event's results that the group's rankings name.
-  static TQbXmlElementList RankedResults(const TQbXmlElementList& ofEvent, const TLnxGroupRanks& ranks);
 };
 
 // The age group collection; its combined values are computed once, from the items' interfaces.
@@ -71,9 +68,6 @@ std::shared_ptr<const IQbLenexRankings> RankingsOf(const IQbLenexResults& result
 
 // The AGEGROUP of an event's AGEGROUPS with this id, or none.
 TQbXmlElementPtr FindAgeGroupElement(const IQbXmlElement& event, int ageGroupId);
-
-// The lines of an AGEGROUP's own RANKINGS by "resultid".
-TLnxGroupRanks GroupRanksOf(const IQbXmlElement& ageGroup);
 
 // The event's AGEGROUP that passes the test; of several, one with age bounds before an open
 // one, then the narrowest range, then the first. None when no group passes.

@@ -105,14 +105,36 @@ void WalkItemContainers(const IQbXmlElement& meet, const IQbXmlElement* club, TQ
     if (c->NameIs(a.club) && !scanClub(*c)) return;
 }
 
-// Walks the event's AGEGROUPS and each AGEGROUP's RANKINGS.
+// Walks the event's AGEGROUPS and each AGEGROUP's RANKINGS: visit(container, group) sees the
+// AGEGROUPS (group none) and each group's RANKINGS (none when missing); it returns false to stop.
 template <class Fn>
 void WalkRankings(const IQbXmlElement& event, Fn visit) {
   static const TQbAtom groups = AtomOf("AGEGROUPS"), group = AtomOf("AGEGROUP"), rankings = AtomOf("RANKINGS");
   IQbXmlElement* list = event.FindChild(groups);
-  if (!visit(list) || !list) return;
+  if (!visit(list, nullptr) || !list) return;
   for (const auto& g : list->Children())
-    if (g->NameIs(group) && !visit(g->FindChild(rankings))) return;
+    if (g->NameIs(group) && !visit(g->FindChild(rankings), g.get())) return;
+}
+
+// Reads a RANKINGS container once: placed(resultId, place) for every child with a "place" above 0
+// (what ScanRankingPlace counts), and the group's lines: its RANKING children with a "resultid".
+template <class PlacedFn>
+TLnxGroupRanks ReadRankings(const IQbXmlElement* rankings, PlacedFn placed) {
+  static const TQbAtom kRanking = AtomOf("RANKING"), kResultId = AtomOf("resultid"), kPlace = AtomOf("place");
+  if (!rankings) return {};
+  std::vector<TLnxGroupRanks::Line> lines;
+  lines.reserve(rankings->Children().size());
+  int order = 0;
+  for (const auto& r : rankings->Children()) {
+    const bool hasResultId = r->HasAttribute(kResultId);
+    const int resultId = hasResultId ? r->GetAsInteger(kResultId) : 0;
+    const int place = r->GetAsInteger(kPlace);
+    if (place > 0) placed(resultId, place);
+    if (!r->NameIs(kRanking)) continue;
+    ++order;
+    if (hasResultId) lines.push_back({resultId, TLnxGroupRank{place, order}});
+  }
+  return TLnxGroupRanks(std::move(lines));
 }
 
 }  // namespace
@@ -142,6 +164,7 @@ bool TLnxDocumentIndex::StillValid(const Table& table, const TLnxIdPath& path) {
 
 void TLnxDocumentIndex::Build(Table& table, const TLnxIdPath& path) {
   ++builds_;
+  table.stamp = Now();
   const PathAtoms a = AtomsOf(path);
   table.walked.clear();
   table.byId.clear();
@@ -155,28 +178,27 @@ void TLnxDocumentIndex::Build(Table& table, const TLnxIdPath& path) {
   });
 }
 
+TLnxDocumentIndex::Stamp TLnxDocumentIndex::Now() { return Stamp{ChildListGeneration(), AttributeGeneration()}; }
+
+template <class ShapeFn>
+bool TLnxDocumentIndex::Holds(Stamp& stamp, ShapeFn stillSameShape) {
+  if (stamp.attributesAt != AttributeGeneration()) return false;
+  const std::uint64_t generation = ChildListGeneration();
+  if (stamp.checkedAt != generation && !stillSameShape()) return false;
+  stamp.checkedAt = generation;
+  return true;
+}
+
 TQbXmlElementPtr TLnxDocumentIndex::Find(const IQbXmlElement& meet, const TLnxIdPath& path, int id) {
   Table& table = tables_[Key{&meet, &path}];
-  const std::uint64_t generation = ChildListGeneration();
-  bool fresh = false;
   if (!table.meet) {
     table.meet = SharedOf(const_cast<IQbXmlElement*>(&meet));
     Build(table, path);
-    fresh = true;
-  } else if (table.checkedAt != generation && !StillValid(table, path)) {
+  } else if (!Holds(table.stamp, [&] { return StillValid(table, path); })) {
     Build(table, path);
-    fresh = true;
   }
-  table.checkedAt = generation;
   auto it = table.byId.find(id);
-  TQbXmlElementPtr hit = it == table.byId.end() ? nullptr : it->second;
-  // Ids may have been rewritten since the table was built; then a scan decides and the table is
-  // built again for the next question.
-  if (!fresh && hit && hit->GetAsInteger(AtomsOf(path).id) != id) {
-    Build(table, path);
-    return ScanForId(meet, path, id);
-  }
-  return hit;
+  return it == table.byId.end() ? nullptr : it->second;
 }
 
 TQbXmlElementList CollectEventItems(const IQbXmlElement& meet, const IQbXmlElement* club, bool results, int eventId,
@@ -200,8 +222,8 @@ TQbXmlElementList CollectEventItems(const IQbXmlElement& meet, const IQbXmlEleme
 int ScanRankingPlace(const IQbXmlElement& event, int resultId) {
   const TQbAtom resultAtom = AtomOf("resultid"), placeAtom = AtomOf("place");
   int best = 0;
-  WalkRankings(event, [&](IQbXmlElement* container) {
-    if (!container || container->NameIs(AtomOf("AGEGROUPS"))) return true;
+  WalkRankings(event, [&](IQbXmlElement* container, const IQbXmlElement* group) {
+    if (!container || !group) return true;
     for (const auto& ranking : container->Children()) {
       if (ranking->GetAsInteger(resultAtom) != resultId) continue;
       int place = ranking->GetAsInteger(placeAtom);
@@ -214,6 +236,7 @@ int ScanRankingPlace(const IQbXmlElement& event, int resultId) {
 
 void TLnxDocumentIndex::BuildResults(ResultTable& table) {
   ++builds_;
+  table.stamp = Now();
   table.walked.clear();
   table.owners.clear();
   table.byEvent.clear();
@@ -225,7 +248,8 @@ void TLnxDocumentIndex::BuildResults(ResultTable& table) {
         Note(one, container);
         table.owners.push_back(Owner{owner, std::move(one.front())});
         if (container)
-          for (const auto& item : container->Children()) table.byEvent[item->GetAsInteger(eventAtom)].push_back(item);
+          for (const auto& item : container->Children())
+            table.byEvent[item->GetAsInteger(eventAtom)].results.items.push_back(item);
         return true;
       });
 }
@@ -253,50 +277,72 @@ bool TLnxDocumentIndex::StillValid(const ResultTable& table) {
   return true;
 }
 
-TQbXmlElementList TLnxDocumentIndex::ResultsOfEvent(const IQbXmlElement& meet, int eventId) {
+TLnxDocumentIndex::EventResults* TLnxDocumentIndex::ResultsFor(const IQbXmlElement& meet, int eventId) {
   ResultTable& table = results_[&meet];
-  const std::uint64_t generation = ChildListGeneration();
-  bool fresh = false;
   if (!table.meet) {
     table.meet = SharedOf(const_cast<IQbXmlElement*>(&meet));
     BuildResults(table);
-    fresh = true;
-  } else if (table.checkedAt != generation && !StillValid(table)) {
+  } else if (!Holds(table.stamp, [&] { return StillValid(table); })) {
     BuildResults(table);
-    fresh = true;
   }
-  table.checkedAt = generation;
   auto it = table.byEvent.find(eventId);
-  if (it == table.byEvent.end()) return {};
-  if (!fresh) {
-    // An "eventid" rewritten since the build: a scan decides, the table is built again.
-    const TQbAtom eventAtom = AtomOf("eventid");
-    for (const auto& item : it->second)
-      if (item->GetAsInteger(eventAtom) != eventId) {
-        BuildResults(table);
-        return CollectEventItems(meet, nullptr, true, eventId, nullptr);
-      }
+  return it == table.byEvent.end() ? nullptr : &it->second;
+}
+
+const TQbXmlElementList& TLnxDocumentIndex::ResultsOfEvent(const IQbXmlElement& meet, int eventId) {
+  static const TQbXmlElementList kNone;
+  const EventResults* found = ResultsFor(meet, eventId);
+  return found ? found->results.items : kNone;
+}
+
+const TLnxKeyedResults& TLnxDocumentIndex::KeyedResultsOfEvent(const IQbXmlElement& meet, int eventId) {
+  static const TLnxKeyedResults kNone;
+  EventResults* found = ResultsFor(meet, eventId);
+  if (!found) return kNone;
+  if (!found->keyed) {  // the keys stay right as long as the table: no attribute changed since
+    KeyResults(found->results);
+    found->keyed = true;
   }
-  return it->second;
+  return found->results;
+}
+
+void KeyResults(TLnxKeyedResults& results) {
+  static const TQbAtom resultAtom = AtomOf("resultid"), ageGroupAtom = AtomOf("agegroupid");
+  results.keys.clear();
+  results.byResultId.clear();
+  results.keys.reserve(results.items.size());
+  for (size_t i = 0; i < results.items.size(); ++i) {
+    const IQbXmlElement& r = *results.items[i];
+    const bool hasResultId = r.HasAttribute(resultAtom);
+    const int resultId = hasResultId ? r.GetAsInteger(resultAtom) : 0;
+    results.keys.push_back(TLnxResultKeys{resultId, hasResultId, r.GetAsInteger(ageGroupAtom)});
+    if (hasResultId) results.byResultId.push_back({resultId, i});
+  }
+  std::stable_sort(results.byResultId.begin(), results.byResultId.end(),
+                   [](const auto& a, const auto& b) { return a.resultId < b.resultId; });
+}
+
+TLnxGroupRanks RanksOf(const IQbXmlElement* rankings) {
+  return ReadRankings(rankings, [](int, int) {});
 }
 
 void TLnxDocumentIndex::BuildPlaces(PlaceTable& table) {
   ++builds_;
+  table.stamp = Now();
   table.walked.clear();
   table.byResult.clear();
-  const TQbAtom resultAtom = AtomOf("resultid"), placeAtom = AtomOf("place"), groups = AtomOf("AGEGROUPS");
-  WalkRankings(*table.event, [&](IQbXmlElement* container) {
+  table.groups.clear();
+  WalkRankings(*table.event, [&](IQbXmlElement* container, const IQbXmlElement* group) {
     Note(table.walked, container);
-    if (!container || container->NameIs(groups)) return true;
-    for (const auto& ranking : container->Children()) {
-      int place = ranking->GetAsInteger(placeAtom);
-      if (place > 0) table.byResult.push_back(Ranked{ranking->GetAsInteger(resultAtom), place, ranking});
-    }
+    if (group)
+      table.groups.push_back({group, ReadRankings(container, [&](int resultId, int place) {
+                                table.byResult.push_back(Ranked{resultId, place});
+                              })});
     return true;
   });
-  // Per result id the smallest place, the first ranking giving it.
+  // Per result id the smallest place.
   auto& ranked = table.byResult;
-  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
     return a.resultId < b.resultId || (a.resultId == b.resultId && a.place < b.place);
   });
   ranked.erase(std::unique(ranked.begin(), ranked.end(),
@@ -304,33 +350,32 @@ void TLnxDocumentIndex::BuildPlaces(PlaceTable& table) {
                ranked.end());
 }
 
-int TLnxDocumentIndex::RankingPlace(const IQbXmlElement& event, int resultId) {
+TLnxDocumentIndex::PlaceTable& TLnxDocumentIndex::PlacesFor(const IQbXmlElement& event) {
   PlaceTable& table = places_[&event];
-  const std::uint64_t generation = ChildListGeneration();
-  bool fresh = false;
   if (!table.event) {
     table.event = SharedOf(const_cast<IQbXmlElement*>(&event));
     BuildPlaces(table);
-    fresh = true;
-  } else if (table.checkedAt != generation) {
-    ShapeCheck check(table.walked);
-    WalkRankings(event, std::ref(check));
-    if (!check.Same()) {
-      BuildPlaces(table);
-      fresh = true;
-    }
+  } else if (!Holds(table.stamp, [&] {
+               ShapeCheck check(table.walked);
+               WalkRankings(event, [&](IQbXmlElement* container, const IQbXmlElement*) { return check(container); });
+               return check.Same();
+             })) {
+    BuildPlaces(table);
   }
-  table.checkedAt = generation;
+  return table;
+}
+
+int TLnxDocumentIndex::RankingPlace(const IQbXmlElement& event, int resultId) {
+  const PlaceTable& table = PlacesFor(event);
   auto it = std::lower_bound(table.byResult.begin(), table.byResult.end(), resultId,
                              [](const Ranked& r, int id) { return r.resultId < id; });
-  if (it == table.byResult.end() || it->resultId != resultId) return 0;
-  static const TQbAtom resultAtom = AtomOf("resultid"), placeAtom = AtomOf("place");
-  if (!fresh &&
-      (it->ranking->GetAsInteger(resultAtom) != resultId || it->ranking->GetAsInteger(placeAtom) != it->place)) {
-    BuildPlaces(table);
-    return ScanRankingPlace(event, resultId);
-  }
-  return it->place;
+  return it == table.byResult.end() || it->resultId != resultId ? 0 : it->place;
+}
+
+const TLnxGroupRanks* TLnxDocumentIndex::GroupRanks(const IQbXmlElement& event, const IQbXmlElement& group) {
+  for (const auto& g : PlacesFor(event).groups)
+    if (g.group == &group) return &g.ranks;
+  return nullptr;
 }
 
 }  // namespace lnx

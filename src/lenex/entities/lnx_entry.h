@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lenex/entities/lnx_group_ranks.h"
 #include "lenex/entities/lnx_managed_object.h"
 #include "lenex/model/qb_lenex_entry_intf.h"
 
@@ -42,11 +43,12 @@ class TLnxEntryOf : public TLnxManagedObject, public Intf {
   void ReplaceMeetInfo(const TQbXmlElementPtr& meetInfo) const;
 
  protected:
-  virtual TQbXmlElementPtr EntryElement() const = 0;
+  // (Elements by reference: a wrapper keeps the elements it answers.)
+  virtual const TQbXmlElementPtr& EntryElement() const = 0;
   // The element that names the heat and lane.
-  virtual TQbXmlElementPtr HeatAndLaneElement() const { return EntryElement(); }
+  virtual const TQbXmlElementPtr& HeatAndLaneElement() const { return EntryElement(); }
   // The event found by "eventid" (kept), or none.
-  TQbXmlElementPtr EventElement() const;
+  const TQbXmlElementPtr& EventElement() const;
 
  private:
   mutable TQbXmlElementPtr eventElement_;
@@ -59,17 +61,8 @@ class TLnxEntry final : public TLnxEntryOf<IQbLenexEntry> {
   using TLnxEntryOf::TLnxEntryOf;
 
  protected:
-  TQbXmlElementPtr EntryElement() const override { return element_; }
+  const TQbXmlElementPtr& EntryElement() const override { return element_; }
 };
-
-// A result's line in one age group's own RANKINGS: its place there (0 or less: no place) and
-// its position in that list, from 1.
-struct TLnxGroupRank {
-  int place = 0;
-  int order = 0;
-};
-// An age group's rankings by "resultid" (the first ranking of a result counts).
-using TLnxGroupRanks = std::unordered_map<int, TLnxGroupRank>;
 
 class TLnxResult final : public TLnxEntryOf<IQbLenexResult> {
  public:
@@ -79,13 +72,13 @@ class TLnxResult final : public TLnxEntryOf<IQbLenexResult> {
              std::optional<TLnxGroupRank> groupRank = std::nullopt)
       : TLnxEntryOf(std::move(element), std::move(index), std::move(knownEvent)), groupRank_(groupRank) {}
   std::shared_ptr<const IQbLenexAgeGroup> GetAgeGroup() const override;
-  std::string GetComment() const override { return Attr("comment"); }
-  std::string GetFine() const override { return Attr("fine"); }
-  int GetId() const override { return Int("resultid"); }
+  std::string GetComment() const override { return Attr<"comment">(); }
+  std::string GetFine() const override { return Attr<"fine">(); }
+  int GetId() const override { return Int<"resultid">(); }
   int GetPlace() const override;
   std::string GetPlaceText() const override;
-  int GetPoints() const override { return Int("points"); }
-  int GetReactionTime() const override { return Element().GetAsIntegerOrNone("reactiontime"); }
+  int GetPoints() const override { return Int<"points">(); }
+  int GetReactionTime() const override { return ReadIntegerOrNone(View<"reactiontime">()); }
   std::shared_ptr<const IQbLenexSplits> GetSplits() const override;
   int GetResultStatus() const override { return GetStatus(); }
   std::int32_t GetSwimTime() const override;
@@ -94,9 +87,9 @@ class TLnxResult final : public TLnxEntryOf<IQbLenexResult> {
 
  protected:
   // The athlete's or relay's ENTRY for the same event, appended when there is none; kept.
-  TQbXmlElementPtr EntryElement() const override;
+  const TQbXmlElementPtr& EntryElement() const override;
   // The result itself when it names a heat or a lane, else the entry element.
-  TQbXmlElementPtr HeatAndLaneElement() const override;
+  const TQbXmlElementPtr& HeatAndLaneElement() const override;
 
  private:
   std::optional<TLnxGroupRank> groupRank_;
@@ -111,12 +104,19 @@ TQbXmlElementList ResultsOfEvent(const IQbXmlElement& meet, int eventId, const i
 TQbXmlElementList ResultsOfAgeGroup(const TQbXmlElementList& results, int ageGroupId);
 
 // Results in result order: by place, those without place after them by status. knownEvent is
-// the EVENT the meet finds for their "eventid", when the caller has it. groupRanks: the list is
-// an age group's and places come from its rankings (LENEX 3); results that share a place, or
-// have none, then keep the rankings' order.
+// the EVENT the meet finds for their "eventid", when the caller has it.
 std::shared_ptr<IQbLenexResults> ResultsInResultOrder(const TQbXmlElementList& results, const TLnxIndexPtr& index,
-                                                      const TQbXmlElementPtr& knownEvent = nullptr,
-                                                      const TLnxGroupRanks* groupRanks = nullptr);
+                                                      const TQbXmlElementPtr& knownEvent = nullptr);
+// A result of an age group's list with its line in the group's rankings, when places come from
+// them (LENEX 3).
+struct TLnxListedResult {
+  TQbXmlElementPtr element;
+  std::optional<TLnxGroupRank> rank;
+};
+// Likewise for an age group's list: a result with a rank takes its place from it; results that
+// share a place, or have none, then keep the rankings' order.
+std::shared_ptr<IQbLenexResults> ResultsInResultOrder(std::vector<TLnxListedResult> listed, const TLnxIndexPtr& index,
+                                                      const TQbXmlElementPtr& knownEvent);
 
 // By place; results without a place after them, by status (equal keys keep their order).
 void SortInResultOrder(std::vector<std::shared_ptr<const IQbLenexResult>>& results);
