@@ -95,34 +95,6 @@ std::int32_t ReadSwimTime(std::string_view text) {
   return h * 3600000 + m * 60000 + s * 1000 + hh * 10;
 }
 
-void TFormText::AddNumber(int value, int digits) {
-  // The parts of times and dates: two digits, most often.
-  if (digits == 2 && static_cast<unsigned>(value) < 100) {
-    chars_[size_] = static_cast<char>('0' + value / 10);
-    chars_[size_ + 1] = static_cast<char>('0' + value % 10);
-    size_ += 2;
-    return;
-  }
-  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  int count = 1;
-  for (unsigned rest = magnitude; rest >= 10; rest /= 10) ++count;
-  if (count < digits) count = digits;
-  // Through a local pointer: a store through the char buffer could change size_ as far as the
-  // compiler knows, which would make it reload size_ for every character. The digits are written
-  // from the last; the leading zeros come out of the same loop.
-  char* at = chars_ + size_;
-  if (value < 0) *at++ = '-';
-  char* const end = at + count;
-  for (char* digit = end; digit != at; magnitude /= 10) *--digit = static_cast<char>('0' + magnitude % 10);
-  size_ = static_cast<unsigned char>(end - chars_);
-}
-
-TFormText IntegerText(int value) {
-  TFormText text;
-  if (value != 0) text.AddNumber(value);
-  return text;
-}
-
 TFormText IntegerOrNoneText(int value) {
   TFormText text;
   if (value == kNoValue) return text;

@@ -42,12 +42,40 @@ class TFormText {
   unsigned char size_ = 0;
 };
 
-TFormText IntegerText(int value);
 TFormText IntegerOrNoneText(int value);
 TFormText DateText(qb::TDateTime value);
 TFormText TimeText(qb::TDateTime value);
 TFormText DateTimeText(qb::TDateTime value);
 TFormText SwimTimeText(std::int32_t milliseconds);
+
+// Inline, as the most frequent value of a saved document.
+inline void TFormText::AddNumber(int value, int digits) {
+  // The parts of times and dates: two digits, most often.
+  if (digits == 2 && static_cast<unsigned>(value) < 100) {
+    chars_[size_] = static_cast<char>('0' + value / 10);
+    chars_[size_ + 1] = static_cast<char>('0' + value % 10);
+    size_ += 2;
+    return;
+  }
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  int count = 1;
+  for (unsigned rest = magnitude; rest >= 10; rest /= 10) ++count;
+  if (count < digits) count = digits;
+  // Through a local pointer: a store through the char buffer could change size_ as far as the
+  // compiler knows, which would make it reload size_ for every character. The digits are written
+  // from the last; the leading zeros come out of the same loop.
+  char* at = chars_ + size_;
+  if (value < 0) *at++ = '-';
+  char* const end = at + count;
+  for (char* digit = end; digit != at; magnitude /= 10) *--digit = static_cast<char>('0' + magnitude % 10);
+  size_ = static_cast<unsigned char>(end - chars_);
+}
+
+inline TFormText IntegerText(int value) {
+  TFormText text;
+  if (value != 0) text.AddNumber(value);
+  return text;
+}
 
 std::string WriteInteger(int value);
 std::string WriteIntegerOrNone(int value);

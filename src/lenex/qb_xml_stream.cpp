@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::string_view kEol = "\r\n";
 
-char* Put(char* at, std::string_view text) {
-  std::memcpy(at, text.data(), text.size());
-  return at + text.size();
-}
-
 }  // namespace
 
 void TXmlStream::MakeRoom(size_t count) {
@@ -27,8 +22,6 @@ void TXmlStream::MakeRoom(size_t count) {
   constexpr size_t kRoom = 1024;
   out_.resize(end_ + std::max(count, kRoom));
 }
-
-void TXmlStream::Append(std::string_view text) { Put(Grow(text.size()), text); }
 
 size_t TXmlStream::EolSize() const { return lineBreaks_ ? kEol.size() : 0; }
 
@@ -95,33 +88,12 @@ void TXmlStream::Attribute(std::string_view name, std::string_view value) {
   stack_.back().hasAttributes = true;
 }
 
-char* TXmlStream::PutAttribute(char* at, std::string_view name, std::string_view text) {
-  *at++ = ' ';
-  at = Put(at, name);
-  at = Put(at, "=\"");
-  at = Put(at, text);
-  *at++ = '"';
-  return at;
-}
-
 void TXmlStream::AppendFormAttribute(std::string& out, std::string_view name, std::string_view text) {
   const size_t at = out.size();
   out.resize(at + AttributeSize(name, text));
   PutAttribute(out.data() + at, name, text);
 }
 
-void TXmlStream::FormValue(std::string_view name, const TFormText& value) {
-  if (value.Empty()) return;
-  const std::string_view text = value.View();
-  PutAttribute(Grow(AttributeSize(name, text)), name, text);
-  stack_.back().hasAttributes = true;
-}
-
-void TXmlStream::Integer(std::string_view name, int value) { FormValue(name, IntegerText(value)); }
-void TXmlStream::IntegerOrNone(std::string_view name, int value) { FormValue(name, IntegerOrNoneText(value)); }
-void TXmlStream::Date(std::string_view name, qb::TDateTime value) { FormValue(name, DateText(value)); }
-void TXmlStream::Time(std::string_view name, qb::TDateTime value) { FormValue(name, TimeText(value)); }
-void TXmlStream::SwimTime(std::string_view name, std::int32_t ms) { FormValue(name, SwimTimeText(ms)); }
 void TXmlStream::FinaId(std::string_view name, const qbsw::TQbSwFinaId& value) { Attribute(name, value.Text()); }
 
 void TXmlStream::Code(std::string_view name, qbsw::TQbSwCodeList list, int code) {
@@ -145,12 +117,6 @@ void TXmlStream::Flush(ITextWriter& writer) {
   StartChildren();
   writer.Write({out_.data(), end_});
   end_ = 0;
-}
-
-void TXmlStream::AppendChildren(std::string_view text) {
-  if (text.empty()) return;
-  StartChildren();
-  Append(text);
 }
 
 }  // namespace lnx

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,11 +41,12 @@ class TXmlStream {
 
   // Attributes of the innermost element, before its first child.
   void Attribute(std::string_view name, std::string_view value);
-  void Integer(std::string_view name, int value);
-  void IntegerOrNone(std::string_view name, int value);
-  void Date(std::string_view name, qb::TDateTime value);
-  void Time(std::string_view name, qb::TDateTime value);
-  void SwimTime(std::string_view name, std::int32_t milliseconds);
+  // (Inline: the name's size is then known where it is copied.)
+  void Integer(std::string_view name, int value) { FormValue(name, IntegerText(value)); }
+  void IntegerOrNone(std::string_view name, int value) { FormValue(name, IntegerOrNoneText(value)); }
+  void Date(std::string_view name, qb::TDateTime value) { FormValue(name, DateText(value)); }
+  void Time(std::string_view name, qb::TDateTime value) { FormValue(name, TimeText(value)); }
+  void SwimTime(std::string_view name, std::int32_t milliseconds) { FormValue(name, SwimTimeText(milliseconds)); }
   void FinaId(std::string_view name, const qbsw::TQbSwFinaId& value);
   // The exchange code of a value; nothing for a value without one.
   void Code(std::string_view name, qbsw::TQbSwCodeList list, int code);
@@ -55,8 +57,6 @@ class TXmlStream {
 
   // The text content of the innermost element, after its children.
   void Text(std::string_view text);
-  // Text of whole elements written elsewhere (one level deeper), as children of the open element.
-  void AppendChildren(std::string_view text);
   // Hands the string's text so far to `writer` and goes on writing into it from its start, so
   // what follows can come from elsewhere (whole elements, as children of the open element, one
   // level deeper). The innermost element's start tag is ended first: every open element then has
@@ -82,16 +82,33 @@ class TXmlStream {
   };
   // A value of the attribute forms (numbers, dates, times): digits and separators, with nothing
   // to trim or escape, copied from its buffer straight into the text.
-  void FormValue(std::string_view name, const TFormText& value);
+  void FormValue(std::string_view name, const TFormText& value) {
+    if (value.Empty()) return;
+    const std::string_view text = value.View();
+    PutAttribute(Grow(AttributeSize(name, text)), name, text);
+    stack_.back().hasAttributes = true;
+  }
   // ' name="text"', its text as written.
   static size_t AttributeSize(std::string_view name, std::string_view text) { return name.size() + text.size() + 4; }
-  static char* PutAttribute(char* at, std::string_view name, std::string_view text);
+  static char* PutAttribute(char* at, std::string_view name, std::string_view text) {
+    *at++ = ' ';
+    at = Put(at, name);
+    *at++ = '=';
+    *at++ = '"';
+    at = Put(at, text);
+    *at++ = '"';
+    return at;
+  }
+  static char* Put(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+  }
   // Ends the innermost element's start tag before its first child; answers whether it did.
   bool StartChildren();
   // Each tag and attribute is written in one step: the text grows by what it takes (Grow) and
   // the pieces are copied into the room (Put...), each answering where the next one goes. The
-  // string is kept longer than the text (up to its capacity): growing is then mostly moving
-  // end_, without the string's own bookkeeping and the zeroing of every piece.
+  // string is kept a little longer than the text (MakeRoom): growing is then mostly moving end_,
+  // without the string's own bookkeeping and the zeroing of every piece.
   char* Grow(size_t count) {
     if (count > out_.size() - end_) MakeRoom(count);
     char* at = out_.data() + end_;
@@ -99,7 +116,6 @@ class TXmlStream {
     return at;
   }
   void MakeRoom(size_t count);
-  void Append(std::string_view text);
   size_t IndentSize(int level) const;
   size_t EolSize() const;
   char* PutIndent(char* at, int level) const;
