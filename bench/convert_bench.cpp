@@ -1,5 +1,5 @@
 // Saving the 20 MB generated meet as LENEX 3 beside loading it: the save (walk of the model,
-// element tree, text, file) should take less than twice the load.
+// text written as it is made, file) should take less than twice the load.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -111,7 +111,9 @@ int DigitsValue(std::string_view s) {
 }
 
 bool TryParseInt(std::string_view s, int& out) {
-  s = TrimView(s);
+  // Every integer attribute is read here, and most carry no blanks: trimmed only when they do.
+  if (s.empty()) return false;
+  if (IsBlank(s.front()) || IsBlank(s.back())) s = TrimView(s);
   if (s.empty()) return false;
   bool neg = false;
   if (s[0] == '+' || s[0] == '-') {

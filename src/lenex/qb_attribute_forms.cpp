@@ -88,13 +88,106 @@ std::int32_t ReadSwimTime(std::string_view text) {
   return h * 3600000 + m * 60000 + s * 1000 + hh * 10;
 }
 
-std::string WriteInteger(int value) { return value == 0 ? std::string() : std::to_string(value); }
-
-std::string WriteIntegerOrNone(int value) {
-  if (value == kNoValue) return {};
-  if (value > 0) return "+" + std::to_string(value);
-  return std::to_string(value);
+void TFormText::AddNumber(int value, int digits) {
+  // The parts of times and dates: two digits, most often.
+  if (digits == 2 && static_cast<unsigned>(value) < 100) {
+    chars_[size_] = static_cast<char>('0' + value / 10);
+    chars_[size_ + 1] = static_cast<char>('0' + value % 10);
+    size_ += 2;
+    return;
+  }
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  int count = 1;
+  for (unsigned rest = magnitude; rest >= 10; rest /= 10) ++count;
+  if (count < digits) count = digits;
+  // Through a local pointer: a store through the char buffer could change size_ as far as the
+  // compiler knows, which would make it reload size_ for every character. The digits are written
+  // from the last; the leading zeros come out of the same loop.
+  char* at = chars_ + size_;
+  if (value < 0) *at++ = '-';
+  char* const end = at + count;
+  for (char* digit = end; digit != at; magnitude /= 10) *--digit = static_cast<char>('0' + magnitude % 10);
+  size_ = static_cast<unsigned char>(end - chars_);
 }
+
+TFormText IntegerText(int value) {
+  TFormText text;
+  if (value != 0) text.AddNumber(value);
+  return text;
+}
+
+TFormText IntegerOrNoneText(int value) {
+  TFormText text;
+  if (value == kNoValue) return text;
+  if (value > 0) text.Add('+');
+  text.AddNumber(value);
+  return text;
+}
+
+namespace {
+
+void AddDate(TFormText& text, qb::TDateTime value) {
+  const auto d = qb::DecodeDate(value);
+  text.AddNumber(d.year, 4);
+  text.Add('-');
+  text.AddNumber(d.month, 2);
+  text.Add('-');
+  text.AddNumber(d.day, 2);
+}
+
+void AddTime(TFormText& text, const qb::TimeParts& t) {
+  text.AddNumber(t.hour, 2);
+  text.Add(':');
+  text.AddNumber(t.minute, 2);
+}
+
+}  // namespace
+
+TFormText DateText(qb::TDateTime value) {
+  TFormText text;
+  if (value != 0) AddDate(text, value);
+  return text;
+}
+
+TFormText TimeText(qb::TDateTime value) {
+  TFormText text;
+  if (value != 0) AddTime(text, qb::DecodeTime(value));
+  return text;
+}
+
+TFormText DateTimeText(qb::TDateTime value) {
+  TFormText text;
+  if (value == 0) return text;
+  AddDate(text, value);
+  text.Add('T');
+  const auto t = qb::DecodeTime(value);
+  AddTime(text, t);
+  text.Add(':');
+  text.AddNumber(t.second, 2);
+  return text;
+}
+
+TFormText SwimTimeText(std::int32_t ms) {
+  TFormText text;
+  if (ms == kNoSwimTime) {
+    text.Add('N');
+    text.Add('T');
+    return text;
+  }
+  if (ms < 0) ms = 0;
+  // "hh:mm:ss.hh"; hours beyond 99 take the digits they need.
+  text.AddNumber(ms / 3600000, 2);
+  text.Add(':');
+  text.AddNumber(ms / 60000 % 60, 2);
+  text.Add(':');
+  text.AddNumber(ms / 1000 % 60, 2);
+  text.Add('.');
+  text.AddNumber(ms / 10 % 100, 2);
+  return text;
+}
+
+std::string WriteInteger(int value) { return std::string(IntegerText(value).View()); }
+std::string WriteIntegerOrNone(int value) { return std::string(IntegerOrNoneText(value).View()); }
 
 std::string WriteHundredths(double value) { return std::to_string(std::llround(value * 100.0)); }
 
@@ -107,45 +200,9 @@ std::string WriteFloat(double value) {
 
 std::string WriteBoolean(bool value) { return value ? "True" : "False"; }
 
-std::string WriteDate(qb::TDateTime value) {
-  if (value == 0) return {};
-  auto d = qb::DecodeDate(value);
-  return qb::Format("%.4d-%.2d-%.2d", d.year, d.month, d.day);
-}
-
-std::string WriteTime(qb::TDateTime value) {
-  if (value == 0) return {};
-  auto t = qb::DecodeTime(value);
-  return qb::Format("%.2d:%.2d", t.hour, t.minute);
-}
-
-std::string WriteDateTime(qb::TDateTime value) {
-  if (value == 0) return {};
-  auto d = qb::DecodeDate(value);
-  auto t = qb::DecodeTime(value);
-  return qb::Format("%.4d-%.2d-%.2dT%.2d:%.2d:%.2d", d.year, d.month, d.day, t.hour, t.minute, t.second);
-}
-
-std::string WriteSwimTime(std::int32_t ms) {
-  if (ms == kNoSwimTime) return "NT";
-  if (ms < 0) ms = 0;
-  // "hh:mm:ss.hh"; hours beyond 99 take the digits they need. Written by hand: swim times are
-  // the most frequent value of a saved document.
-  std::string text = ms / 3600000 >= 100 ? std::to_string(ms / 3600000) : "00";
-  if (ms / 3600000 < 100) {
-    text[0] = static_cast<char>('0' + ms / 36000000);
-    text[1] = static_cast<char>('0' + ms / 3600000 % 10);
-  }
-  for (int part : {ms / 60000 % 60, ms / 1000 % 60}) {
-    text += ':';
-    text += static_cast<char>('0' + part / 10);
-    text += static_cast<char>('0' + part % 10);
-  }
-  const int hundredths = ms / 10 % 100;
-  text += '.';
-  text += static_cast<char>('0' + hundredths / 10);
-  text += static_cast<char>('0' + hundredths % 10);
-  return text;
-}
+std::string WriteDate(qb::TDateTime value) { return std::string(DateText(value).View()); }
+std::string WriteTime(qb::TDateTime value) { return std::string(TimeText(value).View()); }
+std::string WriteDateTime(qb::TDateTime value) { return std::string(DateTimeText(value).View()); }
+std::string WriteSwimTime(std::int32_t ms) { return std::string(SwimTimeText(ms).View()); }
 
 }  // namespace lnx

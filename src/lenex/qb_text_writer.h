@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,8 @@ class TStringTextWriter final : public ITextWriter {
   std::string text_;
 };
 
+// Writes to a file in large blocks: small pieces are gathered in a buffer of its own, a piece
+// larger than the buffer goes to the file directly.
 class TFileTextWriter final : public ITextWriter {
  public:
   explicit TFileTextWriter(const std::string& path);
@@ -40,7 +43,13 @@ class TFileTextWriter final : public ITextWriter {
   bool Close() override;
 
  private:
+  static constexpr size_t kBufferSize = size_t{1} << 20;
+  void WriteOut(std::string_view text);
+  void Flush();
+
   std::FILE* file_ = nullptr;
+  std::unique_ptr<char[]> buffer_;
+  size_t buffered_ = 0;
   bool failed_ = false;
 };
 

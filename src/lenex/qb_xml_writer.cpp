@@ -66,8 +66,10 @@ void WriteElementTo(const IQbXmlElement& e, TXmlStream& x) {
 
 void WriteXmlElement(const IQbXmlElement& element, int level, ITextWriter& writer, bool lineBreaks) {
   std::string text;
-  TXmlStream x(text, level, lineBreaks);
-  WriteElementTo(element, x);
+  {
+    TXmlStream x(text, level, lineBreaks);
+    WriteElementTo(element, x);
+  }  // the text is complete when the stream is gone
   writer.Write(text);
 }
 

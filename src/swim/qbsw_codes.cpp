@@ -49,6 +49,7 @@ std::string_view ExchangeCode(TQbSwCodeList list, int index) {
 }
 
 int LookupCode(TQbSwCodeList list, std::string_view text) {
+  if (text.empty()) return 0;  // empty codes match nothing below: the common "no status" at once
   if (list == TQbSwCodeList::ResultStatus && text == "DSQ") return 2;
   const TCodeListRule& rule = Rule(list);
   for (int i = static_cast<int>(rule.codes.size()) - 1; i >= rule.lowest; --i) {

@@ -21,6 +21,7 @@ bool MatchesItem(std::string_view text, std::string_view item) { return !item.em
 }  // namespace
 
 int TQbSwLanguage::CourseFromText(std::string_view text) const {
+  if (text.empty()) return 0;  // matches nothing below; skips the case-blind comparisons
   if (IsOneOf(text, {"25", "S"})) return kCourseScm;
   if (IsOneOf(text, {"Y"})) return kCourseScy;
   if (IsOneOf(text, {"50", "L"})) return kCourseLcm;
@@ -39,6 +40,7 @@ TQbSwCodeSet TQbSwLanguage::CourseSetFromText(std::string_view text) const {
 }
 
 int TQbSwLanguage::GenderFromText(std::string_view text) const {
+  if (text.empty()) return 0;  // matches nothing below; skips the case-blind comparisons
   int number = 0;
   if (qb::TryParseInt(text, number) && number >= 1 && number <= 3) return number;
   if (IsOneOf(text, {"W", "Female", "V", "Fem", "D"})) return kGenderFemale;

@@ -62,3 +62,18 @@ TEST(AttributeForms, WritingRulesAndRemovals) {
   EXPECT_EQ(WriteTime(qb::EncodeTime(8, 5, 30, 0)), "08:05");
   EXPECT_EQ(WriteDateTime(qb::EncodeDate(2009, 3, 7) + qb::EncodeTime(8, 5, 30, 0)), "2009-03-07T08:05:30");
 }
+
+// The digits are written by hand into a buffer of the value's own: the ends of the ranges, and
+// the zeros in front, as printf's forms put them.
+TEST(AttributeForms, WritesTheEndsOfTheRanges) {
+  EXPECT_EQ(WriteInteger(2147483647), "2147483647");
+  EXPECT_EQ(WriteInteger(-2147483647 - 1), "-2147483648");
+  EXPECT_EQ(WriteInteger(10), "10");
+  EXPECT_EQ(WriteIntegerOrNone(2147483647), "+2147483647");
+  EXPECT_EQ(WriteSwimTime(kNoSwimTime - 1), "596:31:23.64");
+  EXPECT_EQ(WriteSwimTime(100 * 3600000), "100:00:00.00");
+  EXPECT_EQ(WriteDate(qb::EncodeDate(7, 1, 2)), "0007-01-02");
+  EXPECT_EQ(WriteDate(-700000), "-0017-06-18");
+  EXPECT_EQ(WriteDateTime(qb::EncodeDate(999, 12, 31) + qb::EncodeTime(23, 59, 59, 0)), "0999-12-31T23:59:59");
+  EXPECT_EQ(IntegerText(-40).View(), "-40");
+}

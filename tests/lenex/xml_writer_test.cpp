@@ -3,6 +3,7 @@
 #include "lenex/model/qb_xml_element_intf.h"
 #include "lenex/qb_text_writer.h"
 #include "lenex/qb_xml_writer.h"
+#include "test_support.h"
 
 using namespace lnx;
 
@@ -36,4 +37,27 @@ TEST(XmlWriter, DocumentDeclaresUtf8) {
   root->SetAttribute("version", "3.0");
   EXPECT_EQ(root->AsXmlText(false), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><LENEX version=\"3.0\" />");
   EXPECT_EQ(EscapeXmlValue("  a&b  "), "a&amp;b");
+}
+
+// The file writer gathers small pieces and writes large ones straight through: every piece lands
+// in order whatever its size next to the writer's 1 MB buffer, and a file that cannot be opened
+// is reported when the writer is closed.
+TEST(TextWriters, FileWriterKeepsThePiecesInOrder) {
+  testing_support::ScratchDir dir;
+  const size_t buffer = size_t{1} << 20;
+  const std::string pieces[] = {"a", std::string(buffer - 1, 'b'), "c", std::string(3 * buffer, 'd'), "e"};
+  std::string expected;
+  {
+    TFileTextWriter w(dir.File("out.txt"));
+    for (const auto& piece : pieces) {
+      w.Write(piece);
+      expected += piece;
+    }
+    EXPECT_TRUE(w.Close());
+  }
+  EXPECT_EQ(testing_support::ReadFile(dir.File("out.txt")), expected);
+
+  TFileTextWriter missing(dir.File("no/such/folder/out.txt"));
+  missing.Write("x");
+  EXPECT_FALSE(missing.Close());
 }

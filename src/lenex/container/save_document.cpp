@@ -7,10 +7,11 @@
 #include "base/temp_files.h"
 #include "lenex/container/container_kinds.h"
 #include "lenex/container/zip_writer.h"
+#include "lenex/qb_text_writer.h"
 
 namespace lnx {
 
-bool SaveDocumentText(const std::string& file, std::string_view text, bool packed) {
+bool SaveDocument(const std::string& file, bool packed, const std::function<void(ITextWriter&)>& write) {
   const std::string ext = qb::ExtractFileExtLower(file);
   std::string folder = std::filesystem::path(file).parent_path().string();
   if (folder.empty()) folder = ".";
@@ -18,10 +19,14 @@ bool SaveDocumentText(const std::string& file, std::string_view text, bool packe
   if (temp.Empty()) return false;
   bool ok;
   if (!packed && IsPlainLenexFile(file)) {
-    ok = qb::WriteWholeFile(temp.Path(), text);
+    TFileTextWriter writer(temp.Path());
+    write(writer);
+    ok = writer.Close();
   } else {
+    TStringTextWriter writer;
+    write(writer);
     std::string entry = std::filesystem::path(file).stem().string() + ".lef";
-    ok = WriteZipWithOneEntry(temp.Path(), entry, text, nullptr);
+    ok = WriteZipWithOneEntry(temp.Path(), entry, writer.Text(), nullptr);
   }
   if (!ok) return false;
   // The unique file is made readable by its owner only; the saved file gets the permissions of
@@ -38,6 +43,10 @@ bool SaveDocumentText(const std::string& file, std::string_view text, bool packe
   if (ec) return false;
   temp.Release();
   return true;
+}
+
+bool SaveDocumentText(const std::string& file, std::string_view text, bool packed) {
+  return SaveDocument(file, packed, [text](ITextWriter& writer) { writer.Write(text); });
 }
 
 }  // namespace lnx

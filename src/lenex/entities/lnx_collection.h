@@ -41,6 +41,7 @@ template <class Items, class KeyFn>
 void SortByKey(Items& items, KeyFn key) {
   using Item = typename Items::value_type;
   using Key = decltype(key(items.front()));
+  if (items.size() < 2) return;  // (no keys to read, no list to make)
   std::vector<Key> keys;
   keys.reserve(items.size());
   for (const auto& item : items) keys.push_back(key(item));

@@ -28,7 +28,21 @@ namespace {
 
 const qbsw::TQbSwLanguage& Texts() { return qbsw::TQbSwLanguage::Instance(); }
 
-bool IsRelayElement(const TQbXmlElementPtr& e) { return e && e->GetName() == "RELAY"; }
+bool IsRelayElement(const IQbXmlElement* e) { return e && e->NameIs(FixedAtom<"RELAY">()); }
+bool IsRelayElement(const TQbXmlElementPtr& e) { return IsRelayElement(e.get()); }
+
+// A heat known by its number only. Such heats are plain values: those of the usual numbers are
+// made once and shared (a result's heat is asked for in every list and save).
+std::shared_ptr<const IQbLenexHeat> HeatOfNumber(int number) {
+  constexpr int kShared = 128;
+  static const std::vector<std::shared_ptr<const IQbLenexHeat>> kMade = [] {
+    std::vector<std::shared_ptr<const IQbLenexHeat>> made;
+    for (int n = 0; n < kShared; ++n) made.push_back(std::make_shared<TLnxHeatNumber>(n));
+    return made;
+  }();
+  if (number >= 0 && number < kShared) return kMade[static_cast<size_t>(number)];
+  return std::make_shared<TLnxHeatNumber>(number);
+}
 
 // The DSQ swim time some meet programs write for "no time".
 constexpr std::int32_t kDsqPlaceholderTime = 3590500;  // 00:59:50.50
@@ -37,7 +51,7 @@ constexpr int kStatusDsq = 2;
 }  // namespace
 
 template <class Intf>
-TQbXmlElementPtr TLnxEntryOf<Intf>::EventElement() const {
+const TQbXmlElementPtr& TLnxEntryOf<Intf>::EventElement() const {
   if (!eventElement_ && !eventLooked_) {
     eventLooked_ = true;
     static const TQbAtom meetAtom = AtomOf("MEET"), eventIdAtom = AtomOf("eventid");
@@ -49,9 +63,9 @@ TQbXmlElementPtr TLnxEntryOf<Intf>::EventElement() const {
 
 template <class Intf>
 std::string TLnxEntryOf<Intf>::GetBirthYearText() const {
-  TQbXmlElementPtr owner = Up(2);
+  const IQbXmlElement* owner = UpLink(2);
   if (!owner || IsRelayElement(owner)) return {};
-  qb::TDateTime birth = owner->GetAsDate("birthdate");
+  qb::TDateTime birth = ReadDate(owner->AttributeView(FixedAtom<"birthdate">()));
   return birth == 0 ? std::string() : qb::Format("%.2d", qb::DecodeDate(birth).year % 100);
 }
 
@@ -67,13 +81,13 @@ std::shared_ptr<const IQbLenexClub> TLnxEntryOf<Intf>::GetClub() const {
 
 template <class Intf>
 int TLnxEntryOf<Intf>::GetGender() const {
-  TQbXmlElementPtr owner = Up(2);
-  return owner ? Texts().GenderFromText(owner->GetAttribute("gender")) : 0;
+  const IQbXmlElement* owner = UpLink(2);
+  return owner ? Texts().GenderFromText(owner->AttributeView(FixedAtom<"gender">())) : 0;
 }
 
 template <class Intf>
 std::int32_t TLnxEntryOf<Intf>::GetEntryTime() const {
-  std::int32_t time = EntryElement()->GetAsSwimTime("entrytime");
+  std::int32_t time = ReadSwimTime(EntryElement()->AttributeView(FixedAtom<"entrytime">()));
   return time >= 1 && time <= kNoSwimTime - 1 ? time : kNoSwimTime;
 }
 
@@ -94,22 +108,22 @@ std::shared_ptr<const IQbLenexHeat> TLnxEntryOf<Intf>::GetHeat() const {
                        kHeat = AtomOf("HEAT");
   // Most entries of files without heats: one answer for all of them.
   static const std::shared_ptr<const IQbLenexHeat> kNone = std::make_shared<TLnxHeatNumber>(kNoHeatNumber);
-  TQbXmlElementPtr source = HeatAndLaneElement();
+  const IQbXmlElement& source = *HeatAndLaneElement();
   // Only a "heatid" that is there names a heat (an id of 0 would find heats without one).
-  TQbXmlElementPtr event = EventElement();
-  if (event && source->HasAttribute(kHeatId)) {
-    int heatId = source->GetAsInteger(kHeatId);
+  const TQbXmlElementPtr& event = EventElement();
+  if (event && source.HasAttribute(kHeatId)) {
+    int heatId = source.GetAsInteger(kHeatId);
     if (const IQbXmlElement* heats = event->FindChild(kHeats))
       for (const auto& h : heats->Children())
         if (h->NameIs(kHeat) && h->GetAsInteger(kHeatId) == heatId) return Make<TLnxHeat>(h);
   }
-  if (source->HasAttribute(kHeatNumber)) return std::make_shared<TLnxHeatNumber>(source->GetAsInteger(kHeatNumber));
+  if (source.HasAttribute(kHeatNumber)) return HeatOfNumber(source.GetAsInteger(kHeatNumber));
   return kNone;
 }
 
 template <class Intf>
 int TLnxEntryOf<Intf>::GetLane() const {
-  return HeatAndLaneElement()->GetAsInteger("lane");
+  return HeatAndLaneElement()->GetAsInteger(FixedAtom<"lane">());
 }
 
 template <class Intf>
@@ -138,7 +152,7 @@ std::shared_ptr<const IQbLenexRelay> TLnxEntryOf<Intf>::GetRelay() const {
 
 template <class Intf>
 int TLnxEntryOf<Intf>::GetStatus() const {
-  return Texts().StatusFromText(Attr("status"));
+  return Texts().StatusFromText(View<"status">());
 }
 
 template <class Intf>
@@ -149,9 +163,9 @@ void TLnxEntryOf<Intf>::ReplaceMeetInfo(const TQbXmlElementPtr& meetInfo) const 
 template class TLnxEntryOf<IQbLenexEntry>;
 template class TLnxEntryOf<IQbLenexResult>;
 
-TQbXmlElementPtr TLnxResult::EntryElement() const {
+const TQbXmlElementPtr& TLnxResult::EntryElement() const {
   if (!entry_) {
-    TQbXmlElementPtr owner = Up(2);
+    const IQbXmlElement* owner = UpLink(2);
     static const TQbAtom kEntries = AtomOf("ENTRIES"), kEntry = AtomOf("ENTRY"), kEventId = AtomOf("eventid");
     std::string_view eventId = Element().AttributeView(kEventId);
     if (const IQbXmlElement* entries = owner ? owner->FindChild(kEntries) : nullptr)
@@ -164,7 +178,7 @@ TQbXmlElementPtr TLnxResult::EntryElement() const {
   return entry_;
 }
 
-TQbXmlElementPtr TLnxResult::HeatAndLaneElement() const {
+const TQbXmlElementPtr& TLnxResult::HeatAndLaneElement() const {
   static const TQbAtom kHeatId = AtomOf("heatid"), kHeatNumber = AtomOf("heat"), kLane = AtomOf("lane");
   const IQbXmlElement& own = Element();
   if (own.HasAttribute(kHeatId) || own.HasAttribute(kHeatNumber) || own.HasAttribute(kLane)) return element_;
@@ -172,9 +186,9 @@ TQbXmlElementPtr TLnxResult::HeatAndLaneElement() const {
 }
 
 std::shared_ptr<const IQbLenexAgeGroup> TLnxResult::GetAgeGroup() const {
-  TQbXmlElementPtr event = EventElement();
+  const TQbXmlElementPtr& event = EventElement();
   if (!event) return nullptr;
-  if (Element().HasAttribute("agegroupid")) return Make<TLnxAgeGroup>(FindAgeGroupElement(*event, Int("agegroupid")));
+  if (Element().HasAttribute("agegroupid")) return Make<TLnxAgeGroup>(FindAgeGroupElement(*event, Int<"agegroupid">()));
   // LENEX 3 results name no age group: the groups whose rankings list the result do. A result
   // without "resultid" is named by no ranking (an id of 0 would find rankings without one).
   if (Element().HasAttribute("resultid"))
@@ -201,13 +215,13 @@ int TLnxResult::GetPlace() const {
   // own place, as before 3.0.
   static const TQbAtom resultIdAtom = AtomOf("resultid");
   if (Element().HasAttribute(resultIdAtom) && PlacesFromRankings()) {
-    if (TQbXmlElementPtr event = EventElement()) {
+    if (const TQbXmlElementPtr& event = EventElement()) {
       int id = Element().GetAsInteger(resultIdAtom);
       int place = Index() ? Index()->RankingPlace(*event, id) : ScanRankingPlace(*event, id);
       if (place > 0) return place;
     }
   }
-  int place = Int("place");
+  int place = Int<"place">();
   return place <= 0 || place == 9999 ? kNoPlace : place;
 }
 
@@ -222,13 +236,13 @@ std::shared_ptr<const IQbLenexSplits> TLnxResult::GetSplits() const {
   if (const IQbXmlElement* list = Element().FindChild(kSplits)) {
     splits.reserve(list->Children().size());
     for (const auto& s : list->Children())
-      if (s->NameIs(kSplit)) splits.push_back(Make<TLnxSplit>(s));
+      if (s->NameIs(kSplit)) splits.push_back(std::make_shared<TLnxSplit>(s));  // a split needs no index
   }
   return std::make_shared<TLnxSplits>(std::move(splits));
 }
 
 std::int32_t TLnxResult::GetSwimTime() const {
-  std::int32_t time = Element().GetAsSwimTime("swimtime");
+  std::int32_t time = ReadSwimTime(View<"swimtime">());
   if (time == kDsqPlaceholderTime && GetStatus() == kStatusDsq) return kNoSwimTime;
   return time;
 }
@@ -324,14 +338,19 @@ namespace {
 // The items of an owner's container in events of the rounds in the set; an item whose event is
 // not found passes only an empty set.
 template <class Wrapper, class E>
-void TakeOwnItems(const IQbXmlElement& owner, const char* container, const char* item, TQbRoundSet rounds,
+void TakeOwnItems(const IQbXmlElement& owner, TQbAtom container, TQbAtom item, TQbRoundSet rounds,
                   const TLnxIndexPtr& index, std::vector<std::shared_ptr<const E>>& out) {
-  const IQbXmlElement* list = owner.FindChild(AtomOf(container));
+  const IQbXmlElement* list = owner.FindChild(container);
   if (!list) return;
-  const TQbAtom itemAtom = AtomOf(item);
+  // Callers ask for the items' events: with the index at hand each is looked up here, in the
+  // meet above the items (found once for all of them rather than once per item).
+  const IQbXmlElement* meet = index ? list->FindAncestor(FixedAtom<"MEET">()) : nullptr;
+  const TQbAtom eventIdAtom = FixedAtom<"eventid">();
+  out.reserve(out.size() + list->Children().size());
   for (const auto& e : list->Children()) {
-    if (!e->NameIs(itemAtom)) continue;
-    auto wrapper = std::make_shared<Wrapper>(e, index);
+    if (!e->NameIs(item)) continue;
+    TQbXmlElementPtr event = meet ? FindEventElement(*meet, e->GetAsInteger(eventIdAtom), index) : nullptr;
+    auto wrapper = std::make_shared<Wrapper>(e, index, std::move(event));
     if (rounds != 0) {
       auto event = wrapper->GetEvent();
       if (!event || !RoundSetAccepts(rounds, event->GetRound())) continue;
@@ -345,7 +364,8 @@ void TakeOwnItems(const IQbXmlElement& owner, const char* container, const char*
 std::shared_ptr<const IQbLenexEntries> OwnEntries(const TQbXmlElementList& owners, int sortOrder, TQbRoundSet rounds,
                                                   const TLnxIndexPtr& index) {
   std::vector<std::shared_ptr<const IQbLenexEntry>> entries;
-  for (const auto& owner : owners) TakeOwnItems<TLnxEntry>(*owner, "ENTRIES", "ENTRY", rounds, index, entries);
+  for (const auto& owner : owners)
+    TakeOwnItems<TLnxEntry>(*owner, FixedAtom<"ENTRIES">(), FixedAtom<"ENTRY">(), rounds, index, entries);
   SortEntries(entries, sortOrder);
   return std::make_shared<IQbLenexEntries>(std::move(entries));
 }
@@ -353,7 +373,7 @@ std::shared_ptr<const IQbLenexEntries> OwnEntries(const TQbXmlElementList& owner
 std::shared_ptr<const IQbLenexResults> OwnResults(const IQbXmlElement& owner, int sortOrder, TQbRoundSet rounds,
                                                   const TLnxIndexPtr& index) {
   std::vector<std::shared_ptr<const IQbLenexResult>> results;
-  TakeOwnItems<TLnxResult>(owner, "RESULTS", "RESULT", rounds, index, results);
+  TakeOwnItems<TLnxResult>(owner, FixedAtom<"RESULTS">(), FixedAtom<"RESULT">(), rounds, index, results);
   SortEntries(results, sortOrder);
   return std::make_shared<IQbLenexResults>(std::move(results));
 }

@@ -43,11 +43,12 @@ class TLnxEntryOf : public TLnxManagedObject, public Intf {
   void ReplaceMeetInfo(const TQbXmlElementPtr& meetInfo) const;
 
  protected:
-  virtual TQbXmlElementPtr EntryElement() const = 0;
+  // (Elements by reference: a wrapper keeps the elements it answers.)
+  virtual const TQbXmlElementPtr& EntryElement() const = 0;
   // The element that names the heat and lane.
-  virtual TQbXmlElementPtr HeatAndLaneElement() const { return EntryElement(); }
+  virtual const TQbXmlElementPtr& HeatAndLaneElement() const { return EntryElement(); }
   // The event found by "eventid" (kept), or none.
-  TQbXmlElementPtr EventElement() const;
+  const TQbXmlElementPtr& EventElement() const;
 
  private:
   mutable TQbXmlElementPtr eventElement_;
@@ -60,7 +61,7 @@ class TLnxEntry final : public TLnxEntryOf<IQbLenexEntry> {
   using TLnxEntryOf::TLnxEntryOf;
 
  protected:
-  TQbXmlElementPtr EntryElement() const override { return element_; }
+  const TQbXmlElementPtr& EntryElement() const override { return element_; }
 };
 
 class TLnxResult final : public TLnxEntryOf<IQbLenexResult> {
@@ -71,13 +72,13 @@ class TLnxResult final : public TLnxEntryOf<IQbLenexResult> {
              std::optional<TLnxGroupRank> groupRank = std::nullopt)
       : TLnxEntryOf(std::move(element), std::move(index), std::move(knownEvent)), groupRank_(groupRank) {}
   std::shared_ptr<const IQbLenexAgeGroup> GetAgeGroup() const override;
-  std::string GetComment() const override { return Attr("comment"); }
-  std::string GetFine() const override { return Attr("fine"); }
-  int GetId() const override { return Int("resultid"); }
+  std::string GetComment() const override { return Attr<"comment">(); }
+  std::string GetFine() const override { return Attr<"fine">(); }
+  int GetId() const override { return Int<"resultid">(); }
   int GetPlace() const override;
   std::string GetPlaceText() const override;
-  int GetPoints() const override { return Int("points"); }
-  int GetReactionTime() const override { return Element().GetAsIntegerOrNone("reactiontime"); }
+  int GetPoints() const override { return Int<"points">(); }
+  int GetReactionTime() const override { return ReadIntegerOrNone(View<"reactiontime">()); }
   std::shared_ptr<const IQbLenexSplits> GetSplits() const override;
   int GetResultStatus() const override { return GetStatus(); }
   std::int32_t GetSwimTime() const override;
@@ -86,9 +87,9 @@ class TLnxResult final : public TLnxEntryOf<IQbLenexResult> {
 
  protected:
   // The athlete's or relay's ENTRY for the same event, appended when there is none; kept.
-  TQbXmlElementPtr EntryElement() const override;
+  const TQbXmlElementPtr& EntryElement() const override;
   // The result itself when it names a heat or a lane, else the entry element.
-  TQbXmlElementPtr HeatAndLaneElement() const override;
+  const TQbXmlElementPtr& HeatAndLaneElement() const override;
 
  private:
   std::optional<TLnxGroupRank> groupRank_;

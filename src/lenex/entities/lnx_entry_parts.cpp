@@ -10,7 +10,7 @@
 
 namespace lnx {
 
-int TLnxMeetInfo::GetCourse() const { return qbsw::TQbSwLanguage::Instance().CourseFromText(Attr("course")); }
+int TLnxMeetInfo::GetCourse() const { return qbsw::TQbSwLanguage::Instance().CourseFromText(View<"course">()); }
 
 std::string TLnxMeetInfo::GetCityAndNation() const {
   std::string nation = GetNation();
@@ -22,10 +22,10 @@ std::string TLnxMeetInfo::GetDateText() const {
   return date == 0 ? std::string() : qbsw::DateText(date, false);
 }
 
-std::string TLnxMeetInfo::GetNation() const { return qbsw::NormalizeNationCode(Attr("nation")); }
+std::string TLnxMeetInfo::GetNation() const { return qbsw::NormalizeNationCode(View<"nation">()); }
 
 std::int32_t TLnxMeetInfo::GetQualificationTime() const {
-  std::int32_t time = Element().GetAsSwimTime("qualificationtime");
+  std::int32_t time = ReadSwimTime(View<"qualificationtime">());
   return qbsw::IsValidSwimTime(time) ? time : qbsw::kNoSwimTime;
 }
 
@@ -75,7 +75,7 @@ std::shared_ptr<const IQbLenexMeetInfo> TLnxPosition::GetMeetInfo() const {
   return Make<TLnxMeetInfo>(Container("MEETINFO"));
 }
 
-int TLnxPosition::GetStatus() const { return qbsw::TQbSwLanguage::Instance().StatusFromText(Attr("status")); }
+int TLnxPosition::GetStatus() const { return qbsw::TQbSwLanguage::Instance().StatusFromText(View<"status">()); }
 
 void TLnxPosition::ReplaceMeetInfo(const TQbXmlElementPtr& meetInfo) const { ReplaceMeetInfoOf(*element_, meetInfo); }
 

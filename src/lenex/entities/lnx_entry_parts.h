@@ -9,13 +9,13 @@ namespace lnx {
 class TLnxMeetInfo final : public TLnxManagedObject, public IQbLenexMeetInfo {
  public:
   using TLnxManagedObject::TLnxManagedObject;
-  std::string GetApproved() const override { return Attr("approved"); }
+  std::string GetApproved() const override { return Attr<"approved">(); }
   int GetCourse() const override;
-  std::string GetCity() const override { return Attr("city"); }
+  std::string GetCity() const override { return Attr<"city">(); }
   std::string GetCityAndNation() const override;
-  qb::TDateTime GetDate() const override { return Element().GetAsDate("date"); }
+  qb::TDateTime GetDate() const override { return ReadDate(View<"date">()); }
   std::string GetDateText() const override;
-  std::string GetName() const override { return Attr("name"); }
+  std::string GetName() const override { return Attr<"name">(); }
   std::string GetNation() const override;
   std::int32_t GetQualificationTime() const override;
 };
@@ -23,8 +23,8 @@ class TLnxMeetInfo final : public TLnxManagedObject, public IQbLenexMeetInfo {
 class TLnxSplit final : public TLnxManagedObject, public IQbLenexSplit {
  public:
   using TLnxManagedObject::TLnxManagedObject;
-  int GetDistance() const override { return Int("distance"); }
-  std::int32_t GetSwimTime() const override { return Element().GetAsSwimTime("swimtime"); }
+  int GetDistance() const override { return Int<"distance">(); }
+  std::int32_t GetSwimTime() const override { return ReadSwimTime(View<"swimtime">()); }
   std::string GetSwimTimeText() const override;
 };
 
@@ -45,10 +45,10 @@ class TLnxPosition final : public TLnxManagedObject, public IQbLenexPosition {
  public:
   using TLnxManagedObject::TLnxManagedObject;
   std::shared_ptr<const IQbLenexAthlete> GetAthlete() const override;
-  int GetAthleteId() const override { return Int("athleteid"); }
+  int GetAthleteId() const override { return Int<"athleteid">(); }
   std::shared_ptr<const IQbLenexMeetInfo> GetMeetInfo() const override;
-  int GetNumber() const override { return Int("number"); }
-  int GetReactionTime() const override { return Element().GetAsIntegerOrNone("reactiontime"); }
+  int GetNumber() const override { return Int<"number">(); }
+  int GetReactionTime() const override { return ReadIntegerOrNone(View<"reactiontime">()); }
   int GetStatus() const override;
   // Replaces the MEETINFO child by the given element.
   void ReplaceMeetInfo(const TQbXmlElementPtr& meetInfo) const;

@@ -18,18 +18,18 @@ class TLnxEvent final : public TLnxManagedObject, public IQbLenexEvent {
   int GetGender() const override;
   std::string GetGenderName() const override;
   std::shared_ptr<const IQbLenexHeats> GetHeats() const override;
-  int GetId() const override { return Int("eventid"); }
+  int GetId() const override { return Int<"eventid">(); }
   int GetMaxEntries() const override;
-  int GetNumber() const override { return Int("number"); }
+  int GetNumber() const override { return Int<"number">(); }
   std::string GetNumberText() const override;
   std::shared_ptr<const IQbLenexEvent> GetPreviousEvent() const override;
-  int GetOrder() const override { return Int("order"); }
+  int GetOrder() const override { return Int<"order">(); }
   std::string GetSortKey() const override;
   std::shared_ptr<const IQbLenexResults> GetResults() const override;
   int GetRound() const override;
   std::string GetRoundName() const override;
   std::shared_ptr<const IQbLenexSession> GetSession() const override;
-  qb::TDateTime GetDaytime() const override { return Element().GetAsTime("daytime"); }
+  qb::TDateTime GetDaytime() const override { return ReadTime(View<"daytime">()); }
   qbsw::TQbSwSwimStyle GetSwimStyle() const override;
   std::string GetSwimStyleText() const override;
   std::shared_ptr<const IQbLenexTimeStandardRefs> GetTimeStandardRefs() const override;

@@ -10,11 +10,11 @@ class TLnxHeat final : public TLnxManagedObject, public IQbLenexHeat {
  public:
   using TLnxManagedObject::TLnxManagedObject;
   std::shared_ptr<const IQbLenexAgeGroup> GetAgeGroup() const override;
-  std::string GetFinal() const override { return Attr("final"); }
-  int GetId() const override { return Int("heatid"); }
-  qb::TDateTime GetDaytime() const override { return Element().GetAsTime("daytime"); }
-  int GetNumber() const override { return Int("number"); }
-  int GetOrder() const override { return Int("order"); }
+  std::string GetFinal() const override { return Attr<"final">(); }
+  int GetId() const override { return Int<"heatid">(); }
+  qb::TDateTime GetDaytime() const override { return ReadTime(View<"daytime">()); }
+  int GetNumber() const override { return Int<"number">(); }
+  int GetOrder() const override { return Int<"order">(); }
   int GetStatus() const override;
 };
 

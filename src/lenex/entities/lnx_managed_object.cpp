@@ -2,10 +2,14 @@
 
 namespace lnx {
 
-TQbXmlElementPtr TLnxAbstractManagedObject::Up(int levels) const {
-  IQbXmlElement* e = element_.get();
+const IQbXmlElement* TLnxAbstractManagedObject::UpLink(int levels) const {
+  const IQbXmlElement* e = element_.get();
   for (int i = 0; i < levels && e; ++i) e = e->ParentLink();
-  return SharedOf(e);
+  return e;
+}
+
+TQbXmlElementPtr TLnxAbstractManagedObject::Up(int levels) const {
+  return SharedOf(const_cast<IQbXmlElement*>(UpLink(levels)));
 }
 
 TQbXmlElementPtr TLnxAbstractManagedObject::Ancestor(std::string_view name) const {

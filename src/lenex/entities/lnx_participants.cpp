@@ -20,22 +20,23 @@ std::shared_ptr<const IQbLenexContact> ContactOf(const IQbXmlElement& element, c
   return contact ? std::make_shared<TLnxContact>(contact, index) : nullptr;
 }
 
-int TLnxAthlete::GetGender() const { return Texts().GenderFromText(Attr("gender")); }
+int TLnxAthlete::GetGender() const { return Texts().GenderFromText(View<"gender">()); }
 
 std::string TLnxAthlete::GetLicense() const {
   std::string license;
-  for (char c : Attr("license"))
+  for (char c : View<"license">())
     if (!qb::IsBlank(c)) license += c;
   return license;
 }
 
 std::string TLnxAthlete::GetClubNation() const {
-  auto club = GetClub();
-  return club ? club->GetNation() : std::string();
+  // Asked for every athlete that is saved: read through a view on the stack, not a made one.
+  TQbXmlElementPtr club = ClubElement();
+  return club ? TLnxClub(std::move(club), Index()).GetNation() : std::string();
 }
 
 std::string TLnxAthlete::GetNation() const {
-  std::string nation = qbsw::NormalizeNationCode(Attr("nation"));
+  std::string nation = qbsw::NormalizeNationCode(View<"nation">());
   return nation.empty() ? GetClubNation() : nation;
 }
 
@@ -47,17 +48,19 @@ int TLnxAthlete::GetAge() const {
   return qbsw::AgeAtDate(meet.GetAgeDateType(), meet.GetAgeDate(), birth);
 }
 
-std::shared_ptr<const IQbLenexClub> TLnxAthlete::GetClub() const {
+TQbXmlElementPtr TLnxAthlete::ClubElement() const {
   TQbXmlElementPtr club = Up(2);
-  return club && club->GetName() == "CLUB" ? Make<TLnxClub>(club) : nullptr;
+  return club && club->NameIs(FixedAtom<"CLUB">()) ? club : nullptr;
 }
+
+std::shared_ptr<const IQbLenexClub> TLnxAthlete::GetClub() const { return Make<TLnxClub>(ClubElement()); }
 
 std::shared_ptr<const IQbLenexEntries> TLnxAthlete::GetEntries(int sortOrder, TQbRoundSet rounds) const {
   return OwnEntries({element_}, sortOrder, rounds, Index());
 }
 
 std::string TLnxAthlete::GetFirstNameEn() const {
-  std::string en = Attr("firstname.en");
+  std::string en = Attr<"firstname.en">();
   return en.empty() ? qbsw::PlainLetters(GetFirstName()) : en;
 }
 
@@ -77,7 +80,7 @@ std::string TLnxAthlete::GetFullNameWithBirthdate() const {
 }
 
 std::string TLnxAthlete::GetLastNameEn() const {
-  std::string en = Attr("lastname.en");
+  std::string en = Attr<"lastname.en">();
   return en.empty() ? qbsw::PlainLetters(GetLastName()) : en;
 }
 
@@ -91,6 +94,6 @@ std::string TLnxOfficial::GetFullName() const {
   return qbsw::FormatPersonName(GetFirstName(), GetMiddleName(), GetNamePrefix(), GetLastName(), kPersonNameFlags);
 }
 
-int TLnxOfficial::GetGender() const { return Texts().GenderFromText(Attr("gender")); }
+int TLnxOfficial::GetGender() const { return Texts().GenderFromText(View<"gender">()); }
 
 }  // namespace lnx

@@ -20,12 +20,12 @@ const qbsw::TQbSwLanguage& Texts() { return qbsw::TQbSwLanguage::Instance(); }
 char RelayLetter(int number) { return static_cast<char>('A' + std::clamp(number, 1, 26) - 1); }
 
 qbsw::TQbSwAgeRange TLnxRelay::TotalRange() const {
-  return qbsw::TQbSwAgeRange(Int("agetotalmin"), Int("agetotalmax"));
+  return qbsw::TQbSwAgeRange(Int<"agetotalmin">(), Int<"agetotalmax">());
 }
 
 qbsw::TQbSwAgeRange TLnxRelay::GetAgeRange() const {
   qbsw::TQbSwAgeRange total = TotalRange();
-  return total.IsOpen() ? qbsw::TQbSwAgeRange(Int("agemin"), Int("agemax")) : total;
+  return total.IsOpen() ? qbsw::TQbSwAgeRange(Int<"agemin">(), Int<"agemax">()) : total;
 }
 
 std::string TLnxRelay::GetAgeText() const {
@@ -37,10 +37,10 @@ std::shared_ptr<const IQbLenexEntries> TLnxRelay::GetEntries(int sortOrder, TQbR
   return OwnEntries({element_}, sortOrder, rounds, Index());
 }
 
-int TLnxRelay::GetGender() const { return Texts().GenderFromText(Attr("gender")); }
+int TLnxRelay::GetGender() const { return Texts().GenderFromText(View<"gender">()); }
 
 std::string TLnxRelay::GetOwnName() const {
-  std::string name = Attr("name");
+  std::string name = Attr<"name">();
   TQbXmlElementPtr club = Up(2);
   if (name.empty() || !club || club->GetName() != "CLUB") return name;
   std::string clubName = club->GetAttribute("name");
@@ -56,13 +56,13 @@ std::shared_ptr<const IQbLenexResults> TLnxRelay::GetResults(int sortOrder, TQbR
 }
 
 std::string TLnxRelay::GetName(bool withGender) const {
-  std::string name = Attr("name");
+  std::string name = Attr<"name">();
   if (name.empty()) name = qb::Format("%d. team", GetNumber());
   if (withGender) name += ", " + Texts().GenderName(GetGender());
   return name;
 }
 
-int TLnxTeam::GetGender() const { return Texts().GenderFromText(Attr("gender")); }
+int TLnxTeam::GetGender() const { return Texts().GenderFromText(View<"gender">()); }
 
 std::shared_ptr<const IQbLenexTeamAthletes> TLnxTeam::GetTeamAthletes() const {
   return WrapAll<IQbLenexTeamAthlete, TLnxTeamAthlete>(Container("ENTRIES")->Children(), Index());

@@ -15,7 +15,7 @@ class TLnxRelay final : public TLnxManagedObject, public IQbLenexRelay {
   std::shared_ptr<const IQbLenexEntries> GetEntries(int sortOrder, TQbRoundSet rounds) const override;
   int GetGender() const override;
   std::string GetOwnName() const override;
-  int GetNumber() const override { return Int("number"); }
+  int GetNumber() const override { return Int<"number">(); }
   std::shared_ptr<const IQbLenexResults> GetResults(int sortOrder, TQbRoundSet rounds) const override;
   std::string GetName(bool withGender) const override;
 
@@ -27,16 +27,16 @@ class TLnxTeam final : public TLnxManagedObject, public IQbLenexTeam {
  public:
   using TLnxManagedObject::TLnxManagedObject;
   int GetGender() const override;
-  int GetNumber() const override { return Int("number"); }
+  int GetNumber() const override { return Int<"number">(); }
   std::shared_ptr<const IQbLenexTeamAthletes> GetTeamAthletes() const override;
 };
 
 class TLnxTeamAthlete final : public TLnxManagedObject, public IQbLenexTeamAthlete {
  public:
   using TLnxManagedObject::TLnxManagedObject;
-  int GetNumber() const override { return Int("number"); }
+  int GetNumber() const override { return Int<"number">(); }
   std::shared_ptr<const IQbLenexAthlete> GetAthlete() const override;
-  int GetAthleteId() const override { return Int("athleteid"); }
+  int GetAthleteId() const override { return Int<"athleteid">(); }
   std::shared_ptr<const IQbLenexResult> GetTeamResult() const override;
 };
 

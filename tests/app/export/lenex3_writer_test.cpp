@@ -117,6 +117,27 @@ TEST(Lenex3Writer, WritesPlainOrZippedAndNeverOverTheSource) {
   EXPECT_EQ(files, 3);
 }
 
+// The file and the text come from one assembly: the same bytes, also with more than one meet
+// (each meet's clubs follow its sessions) and for one meet of several.
+TEST(Lenex3Writer, FileHoldsTheText) {
+  ScratchDir dir;
+  auto doc = ReadDocument("<LENEX version=\"3.0\"><MEETS><MEET name=\"A\">" + std::string(kIdTroubles) +
+                          "</MEET><MEET name=\"B\" city=\"X &amp; Y\">" + kIdTroubles + "</MEET></MEETS></LENEX>");
+  const std::string text = app::Lenex3Text(*doc);
+  ASSERT_EQ(app::WriteLenex3(*doc, "", dir.File("both.lef")), app::TLenex3Outcome::Written);
+  EXPECT_EQ(testing_support::ReadFile(dir.File("both.lef")), text);
+  const size_t second = text.find("<MEET name=\"B\"");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_LT(text.find("</CLUBS>"), second);
+  EXPECT_NE(text.find("</CLUBS>", second), std::string::npos);
+  ASSERT_EQ(app::WriteLenex3(*doc, "", dir.File("second.lef"), 1), app::TLenex3Outcome::Written);
+  EXPECT_EQ(testing_support::ReadFile(dir.File("second.lef")), app::Lenex3Text(*doc, 1));
+  auto written = Reread(text);
+  EXPECT_TRUE(written->GetErrors().empty());
+  EXPECT_TRUE(written->GetWarnings().empty()) << written->GetWarnings().front();
+  EXPECT_EQ(written->GetMeets()->GetCount(), 2);
+}
+
 // A reader outside the program finds the meets, events, athletes and results of a converted file.
 TEST(Lenex3Writer, PythonReadsTheWrittenFile) {
   ScratchDir dir;
