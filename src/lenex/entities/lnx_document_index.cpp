@@ -318,8 +318,9 @@ void KeyResults(TLnxKeyedResults& results) {
     results.keys.push_back(TLnxResultKeys{resultId, hasResultId, r.GetAsInteger(ageGroupAtom)});
     if (hasResultId) results.byResultId.push_back({resultId, i});
   }
-  std::stable_sort(results.byResultId.begin(), results.byResultId.end(),
-                   [](const auto& a, const auto& b) { return a.resultId < b.resultId; });
+  std::sort(results.byResultId.begin(), results.byResultId.end(), [](const auto& a, const auto& b) {
+    return a.resultId < b.resultId || (a.resultId == b.resultId && a.position < b.position);
+  });
 }
 
 TLnxGroupRanks RanksOf(const IQbXmlElement* rankings) {
@@ -351,7 +352,9 @@ void TLnxDocumentIndex::BuildPlaces(PlaceTable& table) {
 }
 
 TLnxDocumentIndex::PlaceTable& TLnxDocumentIndex::PlacesFor(const IQbXmlElement& event) {
-  PlaceTable& table = places_[&event];
+  // The results of one event are often asked one after the other.
+  if (!lastPlaces_ || lastPlaces_->event.get() != &event) lastPlaces_ = &places_[&event];
+  PlaceTable& table = *lastPlaces_;
   if (!table.event) {
     table.event = SharedOf(const_cast<IQbXmlElement*>(&event));
     BuildPlaces(table);

@@ -168,6 +168,7 @@ class TLnxDocumentIndex {
   std::unordered_map<Key, Table, KeyHash> tables_;
   std::unordered_map<const IQbXmlElement*, ResultTable> results_;
   std::unordered_map<const IQbXmlElement*, PlaceTable> places_;
+  PlaceTable* lastPlaces_ = nullptr;  // the one last asked (the map's entries stay where they are)
   int builds_ = 0;
 };
 

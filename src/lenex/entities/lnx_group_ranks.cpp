@@ -5,7 +5,10 @@
 namespace lnx {
 
 TLnxGroupRanks::TLnxGroupRanks(std::vector<Line> lines) : lines_(std::move(lines)) {
-  std::stable_sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.resultId < b.resultId; });
+  // By result id, then by order: the first line of an id stays.
+  std::sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) {
+    return a.resultId < b.resultId || (a.resultId == b.resultId && a.rank.order < b.rank.order);
+  });
   lines_.erase(
       std::unique(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.resultId == b.resultId; }),
       lines_.end());
