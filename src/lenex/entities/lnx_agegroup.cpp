@@ -1,7 +1,5 @@
 #include "lenex/entities/lnx_agegroup.h"
 
-#include <algorithm>
-
 #include "base/qb_strings.h"
 #include "lenex/entities/lnx_collection.h"
 #include "lenex/entities/lnx_document_index.h"
