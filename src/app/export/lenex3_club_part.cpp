@@ -61,28 +61,36 @@ void WritePositions(TXmlStream& x, const lnx::IQbLenexEntry& start, int startSta
   x.Close(TXmlStream::kDropEmpty);
 }
 
-// The written event id of an entry or result; 0 when it belongs to no event of the meet (and
-// is not written).
-int WrittenEventId(const lnx::IQbLenexEntry& start, const TMeetWriting& writing) {
+// The event of an entry or result: its source id (-1 without one) and its written id, 0 when it
+// belongs to no event of the meet (and is not written).
+struct TStartEvent {
+  int sourceId = -1;
+  int id = 0;
+};
+TStartEvent EventOf(const lnx::IQbLenexEntry& start, const TMeetWriting& writing) {
   auto event = start.GetEvent();
-  return event ? writing.events.Map(event->GetId()) : 0;
+  if (!event) return {};
+  const int sourceId = event->GetId();
+  return {sourceId, writing.events.Map(sourceId)};
 }
 
-// Opens ENTRY or RESULT with what both share: event, heat and lane.
-void OpenStart(TXmlStream& x, std::string_view name, const lnx::IQbLenexEntry& start, int eventId,
-               TMeetWriting& writing) {
+// Opens ENTRY or RESULT with what both share: event, heat and lane; gives the lane.
+int OpenStart(TXmlStream& x, std::string_view name, const lnx::IQbLenexEntry& start, int eventId,
+              TMeetWriting& writing) {
   x.Open(name);
   x.Integer("eventid", eventId);
   auto heat = start.GetHeat();
   x.Integer("heatid", writing.heats.IdFor(eventId, heat.get()));
-  x.Integer("lane", start.GetLane());
+  const int lane = start.GetLane();
+  x.Integer("lane", lane);
+  return lane;
 }
 
 void WriteEntries(TXmlStream& x, const lnx::IQbLenexEntries* entries, bool relay, TMeetWriting& writing) {
   x.Open("ENTRIES");
   if (entries)
     for (const auto& entry : *entries) {
-      const int eventId = WrittenEventId(*entry, writing);
+      const int eventId = EventOf(*entry, writing).id;
       if (eventId == 0) continue;
       OpenStart(x, "ENTRY", *entry, eventId, writing);
       const std::int32_t time = entry->GetEntryTime();
@@ -96,13 +104,16 @@ void WriteEntries(TXmlStream& x, const lnx::IQbLenexEntries* entries, bool relay
   x.Close(TXmlStream::kDropEmpty);
 }
 
-void WriteResults(TXmlStream& x, const lnx::IQbLenexResults* results, bool relay, TMeetWriting& writing) {
+// swimmer: the key parts of the athlete or relay whose results these are.
+void WriteResults(TXmlStream& x, const lnx::IQbLenexResults* results, bool relay, const TResultKey& swimmer,
+                  TMeetWriting& writing) {
   x.Open("RESULTS");
   if (results)
     for (const auto& result : *results) {
-      const int eventId = WrittenEventId(*result, writing);
+      const TStartEvent event = EventOf(*result, writing);
+      const int eventId = event.id;
       if (eventId == 0) continue;
-      OpenStart(x, "RESULT", *result, eventId, writing);
+      const int lane = OpenStart(x, "RESULT", *result, eventId, writing);
       const std::int32_t time = result->GetSwimTime();
       if (HasTime(time)) x.SwimTime("swimtime", time);
       const int status = result->GetResultStatus();
@@ -113,7 +124,13 @@ void WriteResults(TXmlStream& x, const lnx::IQbLenexResults* results, bool relay
       const int place = result->GetPlace();
       if (place >= 1 && place < lnx::kNoPlace) x.Integer("place", place);
       writing.resultIdGaps.push_back(x.Position());
-      writing.results.Add(result);
+      TResultKey key = swimmer;
+      key.eventId = event.sourceId;
+      key.sourceId = result->GetId();
+      key.swimTime = time;
+      key.status = status;
+      key.lane = lane;
+      writing.results.Add(std::move(key));
       WriteSplits(x, result->GetSplits().get());
       if (relay) WritePositions(x, *result, status, writing.athletes);
       x.Close();
@@ -139,11 +156,14 @@ void WriteAthlete(TXmlStream& x, const lnx::IQbLenexAthlete& athlete, int id, TM
   x.Attribute("externalid", athlete.GetExternalId());
   if (const qbsw::TQbSwFinaId finaId = athlete.GetFinaId(); finaId.IsValid()) x.FinaId("finaid", finaId);
   WriteEntries(x, athlete.GetEntries(kDocumentOrder, 0).get(), false, writing);
-  WriteResults(x, athlete.GetResults(kDocumentOrder, 0).get(), false, writing);
+  TResultKey swimmer;
+  swimmer.swimmer = 'A';
+  swimmer.athleteId = athlete.GetId();
+  WriteResults(x, athlete.GetResults(kDocumentOrder, 0).get(), false, swimmer, writing);
   x.Close();
 }
 
-void WriteRelay(TXmlStream& x, const lnx::IQbLenexRelay& relay, TMeetWriting& writing) {
+void WriteRelay(TXmlStream& x, const lnx::IQbLenexClub& club, const lnx::IQbLenexRelay& relay, TMeetWriting& writing) {
   x.Open("RELAY");
   x.Integer("number", relay.GetNumber());
   x.Code("gender", TQbSwCodeList::Gender, relay.GetGender());
@@ -157,7 +177,10 @@ void WriteRelay(TXmlStream& x, const lnx::IQbLenexRelay& relay, TMeetWriting& wr
     x.Integer(total ? "agetotalmax" : "agemax", range.GetMax());
   }
   WriteEntries(x, relay.GetEntries(kDocumentOrder, 0).get(), true, writing);
-  WriteResults(x, relay.GetResults(kDocumentOrder, 0).get(), true, writing);
+  TResultKey swimmer;
+  swimmer.swimmer = 'R';
+  swimmer.relayPlace = writing.relays.Of(&club, relay);
+  WriteResults(x, relay.GetResults(kDocumentOrder, 0).get(), true, swimmer, writing);
   x.Close();
 }
 
@@ -180,7 +203,7 @@ void WriteClub(TXmlStream& x, const lnx::IQbLenexClub& club, size_t& athleteInde
   x.Close(TXmlStream::kDropEmpty);
   x.Open("RELAYS");
   if (auto list = club.GetRelays())
-    for (const auto& relay : *list) WriteRelay(x, *relay, writing);
+    for (const auto& relay : *list) WriteRelay(x, club, *relay, writing);
   x.Close(TXmlStream::kDropEmpty);
   x.Close();
 }

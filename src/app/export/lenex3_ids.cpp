@@ -66,32 +66,50 @@ const std::vector<THeatTable::TRow>& THeatTable::Of(int eventId) const {
   return found == rows_.end() ? kNone : found->second;
 }
 
-std::string TResultIds::Key(const lnx::IQbLenexResult& result) const {
+TResultKey TResultIds::KeyOf(const lnx::IQbLenexResult& result) const {
+  TResultKey key;
   auto event = result.GetEvent();
-  std::string key = std::to_string(event ? event->GetId() : -1);
+  key.eventId = event ? event->GetId() : -1;
   if (auto relay = result.GetRelay()) {
     auto club = result.GetClub();
-    key += "|R" + relays_.Of(club.get(), *relay);
+    key.swimmer = 'R';
+    key.relayPlace = relays_.Of(club.get(), *relay);
   } else if (auto athlete = result.GetAthlete()) {
-    key += "|A" + std::to_string(athlete->GetId());
+    key.swimmer = 'A';
+    key.athleteId = athlete->GetId();
   }
-  key += "|" + std::to_string(result.GetId()) + "|" + std::to_string(result.GetSwimTime()) + "|" +
-         std::to_string(result.GetResultStatus()) + "|" + std::to_string(result.GetLane());
+  key.sourceId = result.GetId();
+  key.swimTime = result.GetSwimTime();
+  key.status = result.GetResultStatus();
+  key.lane = result.GetLane();
   return key;
 }
 
-void TResultIds::Add(std::shared_ptr<const lnx::IQbLenexResult> result) {
-  plan_.Add(result->GetId());
-  written_.push_back({std::move(result), 0});
+size_t TResultIds::TKeyHash::operator()(const TResultKey& k) const {
+  size_t h = std::hash<std::string>()(k.relayPlace);
+  for (const int part : {k.eventId, static_cast<int>(k.swimmer), k.athleteId, k.sourceId, k.swimTime, k.status, k.lane})
+    h = h * 1000003u ^ std::hash<int>()(part);
+  return h;
+}
+
+void TResultIds::Add(TResultKey key) {
+  plan_.Add(key.sourceId);
+  keys_.push_back(std::move(key));
 }
 
 void TResultIds::Finish() {
   plan_.Finish();
   const auto& bySource = plan_.BySource();
-  for (size_t i = 0; i < written_.size(); ++i) written_[i].id = plan_.IdAt(i);
-  // Results known by their own source id need no key.
+  ids_.resize(keys_.size());
+  for (size_t i = 0; i < ids_.size(); ++i) ids_[i] = plan_.IdAt(i);
+  // Results known by their own source id need no key; of those that share one, the first of
+  // each key is the one a ranking names.
+  std::vector<bool> shared(keys_.size(), false);
   for (size_t k = 0; k < bySource.size(); ++k)
-    if (!SharedAt(k)) written_[bySource[k].second].result.reset();
+    if (SharedAt(k)) shared[bySource[k].second] = true;
+  for (size_t i = 0; i < keys_.size(); ++i)
+    if (shared[i]) byKey_.try_emplace(std::move(keys_[i]), ids_[i]);
+  keys_ = {};
   // Source ids mostly run from 1 to about the number of results: a table by source id answers
   // at once, with one read.
   const int top = bySource.empty() ? 0 : bySource.back().first;
@@ -99,7 +117,7 @@ void TResultIds::Finish() {
     idBySource_.assign(static_cast<size_t>(top) + 1, 0);
     for (size_t k = 0; k < bySource.size(); ++k)
       if (bySource[k].first >= 0)
-        idBySource_[static_cast<size_t>(bySource[k].first)] = SharedAt(k) ? kShared : written_[bySource[k].second].id;
+        idBySource_[static_cast<size_t>(bySource[k].first)] = SharedAt(k) ? kShared : ids_[bySource[k].second];
   }
 }
 
@@ -118,14 +136,9 @@ int TResultIds::Find(const lnx::IQbLenexResult& result) const {
     const auto& bySource = plan_.BySource();
     auto from = std::lower_bound(bySource.begin(), bySource.end(), std::make_pair(sourceId, std::uint32_t{0}));
     if (from == bySource.end() || from->first != sourceId) return 0;
-    if (!SharedAt(static_cast<size_t>(from - bySource.begin()))) return written_[from->second].id;
+    if (!SharedAt(static_cast<size_t>(from - bySource.begin()))) return ids_[from->second];
   }
-  if (!keysMade_) {
-    keysMade_ = true;
-    for (const TWritten& w : written_)  // the first of results that cannot be told apart
-      if (w.result) byKey_.try_emplace(Key(*w.result), w.id);
-  }
-  auto keyed = byKey_.find(Key(result));
+  auto keyed = byKey_.find(KeyOf(result));
   return keyed == byKey_.end() ? 0 : keyed->second;
 }
 

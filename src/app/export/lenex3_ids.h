@@ -67,41 +67,56 @@ class THeatTable {
   int sourceCount_ = 0;
 };
 
+// What tells apart results that share a source id (converted formats have none): their event,
+// swimmer (athlete id, or the relay's place in the document), own source id, time, status and lane.
+struct TResultKey {
+  int eventId = -1;
+  char swimmer = 0;  // 'A' athlete, 'R' relay, 0 none
+  int athleteId = 0;
+  std::string relayPlace;
+  int sourceId = 0;
+  std::int32_t swimTime = 0;
+  int status = 0;
+  int lane = 0;
+  bool operator==(const TResultKey&) const = default;
+};
+
 // Result ids, and the written id of a result that an age group's rankings name. The model gives
 // results no identity: a result is known by its source id when one written result carries it;
-// results that share a source id (converted formats have none) are told apart by their event,
-// swimmer (athlete id, or the relay's place in the document), time, status and lane.
+// results that share a source id are told apart by their keys.
 class TResultIds {
  public:
   explicit TResultIds(const TRelayPlaces& relays) : relays_(relays) {}
-  // A written result, in document order.
-  void Add(std::shared_ptr<const lnx::IQbLenexResult> result);
+  // A written result, in document order, with the key the writer read from it (the same values
+  // KeyOf reads: a result's swimmer is the athlete or relay whose results list it).
+  void Add(TResultKey key);
   // Fixes the ids of the results added (once, after the last Add).
   void Finish();
   // The written id of the index-th result added.
-  int IdAt(size_t index) const { return index < written_.size() ? written_[index].id : 0; }
+  int IdAt(size_t index) const { return index < ids_.size() ? ids_[index] : 0; }
   // The written id of the result; 0 when it was not written.
   int Find(const lnx::IQbLenexResult& result) const;
+  // The key of a result as the model gives it.
+  TResultKey KeyOf(const lnx::IQbLenexResult& result) const;
 
  private:
-  struct TWritten {
-    std::shared_ptr<const lnx::IQbLenexResult> result;
-    int id = 0;
+  struct TKeyHash {
+    size_t operator()(const TResultKey& k) const;
   };
-  std::string Key(const lnx::IQbLenexResult& result) const;
   // Whether the k-th of the plan's BySource shares its source id with another result.
   bool SharedAt(size_t k) const;
 
   const TRelayPlaces& relays_;
   TIdPlan plan_;
-  std::vector<TWritten> written_;
+  std::vector<int> ids_;
+  // Keys of the written results, until Finish keeps those of results that share a source id.
+  std::vector<TResultKey> keys_;
   // The written id of the result with that source id (0: none; kShared: several, told apart by
   // their keys); empty when the source ids are too sparse for a table.
   static constexpr int kShared = -1;
   std::vector<int> idBySource_;
-  // Keys of the results that share a source id, made when first asked.
-  mutable std::unordered_map<std::string, int> byKey_;
-  mutable bool keysMade_ = false;
+  // The first written result of each key among those that share a source id.
+  std::unordered_map<TResultKey, int, TKeyHash> byKey_;
 };
 
 }  // namespace app::lenex3

@@ -6,6 +6,7 @@
 #include "lenex/entities/lnx_entry.h"
 #include "lenex/entities/lnx_meet.h"
 #include "lenex/entities/lnx_time_standard.h"
+#include "lenex/qb_child_list_generation.h"
 #include "swim/qbsw_language.h"
 
 namespace lnx {
@@ -104,9 +105,12 @@ std::shared_ptr<const IQbLenexResults> TLnxAgeGroup::GetResults() const {
   // (the best place over all groups would rank an overall group by the age groups' places).
   const bool placesFromRanks = PlacesFromRankings();
   std::vector<TLnxListedResult> listed;
+  // The ids were read for the event's list, which holds while no attribute changes.
+  const std::uint64_t readAt = AttributeGeneration();
   auto take = [&](size_t position, const TLnxGroupRank* rank) {
-    listed.push_back(
-        TLnxListedResult{ofEvent->items[position], rank && placesFromRanks ? std::optional(*rank) : std::nullopt});
+    listed.push_back(TLnxListedResult{ofEvent->items[position],
+                                      rank && placesFromRanks ? std::optional(*rank) : std::nullopt,
+                                      TLnxResult::TKnownId{ofEvent->keys[position].resultId, readAt}});
   };
   // The group's own results by "agegroupid".
   for (size_t i = 0; i < ofEvent->items.size(); ++i) {

@@ -17,6 +17,7 @@
 #include "lenex/entities/lnx_relay.h"
 #include "lenex/model/qb_lenex_event_intf.h"
 #include "lenex/qb_attribute_forms.h"
+#include "lenex/qb_child_list_generation.h"
 #include "swim/qbsw_codes.h"
 #include "swim/qbsw_date_text.h"
 #include "swim/qbsw_language.h"
@@ -207,6 +208,11 @@ std::shared_ptr<const IQbLenexAgeGroup> TLnxResult::GetAgeGroup() const {
   }));
 }
 
+int TLnxResult::GetId() const {
+  if (knownId_ && knownId_->generation == AttributeGeneration()) return knownId_->id;
+  return Int<"resultid">();
+}
+
 int TLnxResult::GetPlace() const {
   // In an age group's list: that group's own ranking place.
   if (groupRank_) return groupRank_->place > 0 ? groupRank_->place : kNoPlace;
@@ -289,7 +295,7 @@ std::shared_ptr<IQbLenexResults> ResultsInResultOrder(std::vector<TLnxListedResu
   std::vector<Row> rows;
   rows.reserve(listed.size());
   for (auto& l : listed) {
-    const TLnxResult& result = block->emplace_back(std::move(l.element), index, knownEvent, l.rank);
+    const TLnxResult& result = block->emplace_back(std::move(l.element), index, knownEvent, l.rank, l.id);
     rows.push_back(Row{std::shared_ptr<const IQbLenexResult>(block, &result), l.rank ? l.rank->order : kUnranked});
   }
   SortByKey(rows, [](const Row& row) {

@@ -6,6 +6,7 @@
 // athlete or relay for the same event; heat and lane too, unless the result names its own.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -68,13 +69,21 @@ class TLnxResult final : public TLnxEntryOf<IQbLenexResult> {
  public:
   // groupRank: the result is shown in an age group's list and has this line in the group's
   // rankings; its place is then that group's place, not the best over the event's rankings.
+  // knownId: the result's "resultid" as read while no attribute of any tree has changed since
+  // (AttributeGeneration); it answers GetId without a read until one does.
+  struct TKnownId {
+    int id;
+    std::uint64_t generation;
+  };
   TLnxResult(TQbXmlElementPtr element, TLnxIndexPtr index, TQbXmlElementPtr knownEvent = nullptr,
-             std::optional<TLnxGroupRank> groupRank = std::nullopt)
-      : TLnxEntryOf(std::move(element), std::move(index), std::move(knownEvent)), groupRank_(groupRank) {}
+             std::optional<TLnxGroupRank> groupRank = std::nullopt, std::optional<TKnownId> knownId = std::nullopt)
+      : TLnxEntryOf(std::move(element), std::move(index), std::move(knownEvent)),
+        groupRank_(groupRank),
+        knownId_(knownId) {}
   std::shared_ptr<const IQbLenexAgeGroup> GetAgeGroup() const override;
   std::string GetComment() const override { return Attr<"comment">(); }
   std::string GetFine() const override { return Attr<"fine">(); }
-  int GetId() const override { return Int<"resultid">(); }
+  int GetId() const override;
   int GetPlace() const override;
   std::string GetPlaceText() const override;
   int GetPoints() const override { return Int<"points">(); }
@@ -93,6 +102,7 @@ class TLnxResult final : public TLnxEntryOf<IQbLenexResult> {
 
  private:
   std::optional<TLnxGroupRank> groupRank_;
+  std::optional<TKnownId> knownId_;
   mutable TQbXmlElementPtr entry_;
 };
 
@@ -112,6 +122,7 @@ std::shared_ptr<IQbLenexResults> ResultsInResultOrder(const TQbXmlElementList& r
 struct TLnxListedResult {
   TQbXmlElementPtr element;
   std::optional<TLnxGroupRank> rank;
+  std::optional<TLnxResult::TKnownId> id;  // its "resultid" when the list read it
 };
 // Likewise for an age group's list: a result with a rank takes its place from it; results that
 // share a place, or have none, then keep the rankings' order.
