@@ -184,7 +184,8 @@ void WriteRelay(TXmlStream& x, const lnx::IQbLenexClub& club, const lnx::IQbLene
   x.Close();
 }
 
-void WriteClub(TXmlStream& x, const lnx::IQbLenexClub& club, size_t& athleteIndex, TMeetWriting& writing) {
+void WriteClub(TXmlStream& x, const lnx::IQbLenexClub& club, const lnx::IQbLenexAthletes* athletes,
+               size_t& athleteIndex, TMeetWriting& writing) {
   x.Open("CLUB");
   x.Attribute("name", club.GetName());
   x.UnlessSame("name.en", club.GetNameEn(), club.GetName());
@@ -198,8 +199,8 @@ void WriteClub(TXmlStream& x, const lnx::IQbLenexClub& club, size_t& athleteInde
   if (club.GetClubType() != lnx::kClubTypeClub) x.Code("type", TQbSwCodeList::ClubType, club.GetClubType());
   WriteContact(x, club.GetContact().get());
   x.Open("ATHLETES");
-  if (auto list = club.GetAthletes(kDocumentOrder))
-    for (const auto& athlete : *list) WriteAthlete(x, *athlete, writing.athletes.IdAt(athleteIndex++), writing);
+  if (athletes)
+    for (const auto& athlete : *athletes) WriteAthlete(x, *athlete, writing.athletes.IdAt(athleteIndex++), writing);
   x.Close(TXmlStream::kDropEmpty);
   x.Open("RELAYS");
   if (auto list = club.GetRelays())
@@ -211,10 +212,14 @@ void WriteClub(TXmlStream& x, const lnx::IQbLenexClub& club, size_t& athleteInde
 }  // namespace
 
 void PlanAthletes(TMeetWriting& writing) {
-  if (auto clubs = writing.meet.GetClubs(kDocumentOrder))
-    for (const auto& club : *clubs)
-      if (auto athletes = club->GetAthletes(kDocumentOrder))
+  writing.clubList = writing.meet.GetClubs(kDocumentOrder);
+  if (writing.clubList)
+    for (const auto& club : *writing.clubList) {
+      auto athletes = club->GetAthletes(kDocumentOrder);
+      if (athletes)
         for (const auto& athlete : *athletes) writing.athletes.Add(athlete->GetId());
+      writing.athletesOfClub.push_back(std::move(athletes));
+    }
   writing.athletes.Finish();
 }
 
@@ -226,8 +231,12 @@ void WriteClubs(TMeetWriting& writing, int level) {
   TXmlStream x(writing.clubs, level);
   x.Open("CLUBS");
   size_t athleteIndex = 0;
-  if (auto clubs = writing.meet.GetClubs(kDocumentOrder))
-    for (const auto& club : *clubs) WriteClub(x, *club, athleteIndex, writing);
+  if (writing.clubList)
+    for (int c = 0; c < writing.clubList->GetCount(); ++c) {
+      auto& athletes = writing.athletesOfClub[static_cast<size_t>(c)];
+      WriteClub(x, *writing.clubList->GetItem(c), athletes.get(), athleteIndex, writing);
+      athletes.reset();
+    }
   x.Close(TXmlStream::kDropEmpty);
   writing.results.Finish();
 }

@@ -27,6 +27,10 @@ struct TMeetWriting {
   TResultIds results;
   std::vector<std::shared_ptr<const lnx::IQbLenexSession>> sessions;
   std::vector<std::vector<std::shared_ptr<const lnx::IQbLenexEvent>>> sessionEvents;  // per session
+  // The meet's clubs and each one's athletes as the athlete ids were planned; a club's athletes
+  // are let go once the club is written.
+  std::shared_ptr<const lnx::IQbLenexClubs> clubList;
+  std::vector<std::shared_ptr<const lnx::IQbLenexAthletes>> athletesOfClub;
   // The clubs' text, written before the sessions; each written RESULT leaves a gap for its
   // "resultid" (the last attribute), filled when the ids are known: where, in result order.
   std::string clubs;
