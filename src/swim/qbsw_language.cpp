@@ -117,6 +117,7 @@ void TQbSwLanguage::Reload() {
   LoadList("#QB.LongDayNames", dateNames_.longDayNames);
   LoadText("#QB.LongDateFormat", dateNames_.longDateFormat);
   LoadText("#QB.ShortDateFormat", dateNames_.shortDateFormat);
+  KeepGenderAnswers();
 }
 
 std::string_view TQbSwLanguage::ListName(TQbSwTextList list) { return ListDefault(list).name; }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "swim/qbsw_codes.h"
@@ -108,6 +109,13 @@ class TQbSwLanguage {
   void LoadList(const std::string& key, std::vector<std::string>& items) const;
   void LoadText(const std::string& key, std::string& text) const;
   std::string AgeGroupText(const TQbSwAgeRange& range, int gender, int refYear, bool longForm) const;
+  // GenderFromText by comparing with every known text in turn.
+  int GenderFromAnyText(std::string_view text) const;
+  // The texts a gender is mostly written with (exchange codes, the lists' codes and names) and
+  // GenderFromAnyText's answer for each, made on every Reload: a file's genders are read once per
+  // athlete, and the comparisons cost far more than finding the text here.
+  void KeepGenderAnswers();
+
 
   std::shared_ptr<IQbSwTextSource> source_;
   std::vector<std::string> lists_[kTextListCount];
@@ -116,6 +124,7 @@ class TQbSwLanguage {
   std::map<int, std::string> statusTexts_;
   std::vector<std::string> ageFormats_, relayFormats_, yobFormats_;
   std::map<std::string, std::string> shortOverrides_, longOverrides_;
+  std::vector<std::pair<std::string, int>> genderAnswers_;
   TQbSwDateNames dateNames_;
   TQbSwLegacyTexts legacy_;
 };

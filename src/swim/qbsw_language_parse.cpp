@@ -41,6 +41,25 @@ TQbSwCodeSet TQbSwLanguage::CourseSetFromText(std::string_view text) const {
 }
 
 int TQbSwLanguage::GenderFromText(std::string_view text) const {
+  for (const auto& [known, gender] : genderAnswers_)
+    if (known == text) return gender;
+  return GenderFromAnyText(text);
+}
+
+void TQbSwLanguage::KeepGenderAnswers() {
+  std::vector<std::string> texts;
+  for (int i = 1; i <= kGenderMixed; ++i) texts.emplace_back(ExchangeCode(TQbSwCodeList::Gender, i));
+  for (TQbSwTextList list : {TQbSwTextList::GenderCodes, TQbSwTextList::GenderNames})
+    for (const std::string& item : List(list)) texts.push_back(item);
+  genderAnswers_.clear();
+  for (std::string& text : texts) {
+    if (text.empty()) continue;
+    const int gender = GenderFromAnyText(text);
+    genderAnswers_.emplace_back(std::move(text), gender);
+  }
+}
+
+int TQbSwLanguage::GenderFromAnyText(std::string_view text) const {
   if (text.empty()) return 0;  // matches nothing below; skips the case-blind comparisons
   int number = 0;
   if (qb::TryParseInt(text, number) && number >= 1 && number <= 3) return number;

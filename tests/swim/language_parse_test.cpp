@@ -65,3 +65,14 @@ TEST_F(Parsers, TranslatedNamesMatchInAnyCaseAndScript) {
   EXPECT_EQ(Lang().StrokeFromText(""), 0);
   EXPECT_EQ(Lang().StrokeFromText("br"), 3);
 }
+
+TEST_F(Parsers, GenderAnswersFollowTheLanguage) {
+  // The English code "M" is a man; a language naming the mixed group "M" makes it mixed (its
+  // names are compared before the exchange codes), and going back makes it a man again.
+  EXPECT_EQ(Lang().GenderFromText("M"), 1);
+  Install({{"#QbSwLanguage.GenderNames", "All;Men;Women;M"}});
+  EXPECT_EQ(Lang().GenderFromText("M"), 3);
+  EXPECT_EQ(Lang().GenderFromText("m"), 3);
+  Install({});
+  EXPECT_EQ(Lang().GenderFromText("M"), 1);
+}
