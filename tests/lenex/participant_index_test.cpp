@@ -160,11 +160,13 @@ TEST(ParticipantIndex, AnswersFollowRewrittenAttributes) {
     EXPECT_EQ(r->GetPlace(), ScannedPlace(of->GetElementOf())) << r->GetId();
   }
   EXPECT_EQ(ofEvent1->GetItem(0)->GetId(), 12);
-  // A group's listed result answers the id its list read only until an attribute changes.
+  // A group's listed result answers the id its list read, and any result the id it read last,
+  // only until an attribute changes.
   const auto listed = meet->FindEvent(1)->GetAgeGroups()->GetItem(0)->GetResults()->GetItem(0);
   ASSERT_EQ(listed->GetId(), 12);
   results->GetChild(1)->SetAsInteger("resultid", 13);
   EXPECT_EQ(listed->GetId(), 13);
+  EXPECT_EQ(ofEvent1->GetItem(0)->GetId(), 13);
   results->GetChild(1)->SetAsInteger("resultid", 12);
   // An earlier event given the id of a later one is the one found (the first in document order).
   events->GetChild(0)->SetAsInteger("eventid", 2);

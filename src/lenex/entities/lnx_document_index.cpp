@@ -39,15 +39,20 @@ void Walk(const IQbXmlElement& meet, const PathAtoms& a, OuterFn visitOuter, Inn
 
 using Walked = TLnxDocumentIndex::Walked;
 
-// Records a walked container.
-bool Note(std::vector<Walked>& walked, IQbXmlElement* container) {
+// A walked container as it is now.
+Walked WalkedOf(IQbXmlElement* container) {
   Walked w;
   w.container = SharedOf(container);
   if (container) {
     w.count = container->Children().size();
     if (w.count) w.last = container->Children().back();
   }
-  walked.push_back(std::move(w));
+  return w;
+}
+
+// Records a walked container.
+bool Note(std::vector<Walked>& walked, IQbXmlElement* container) {
+  walked.push_back(WalkedOf(container));
   return true;
 }
 
@@ -244,9 +249,7 @@ void TLnxDocumentIndex::BuildResults(ResultTable& table) {
   WalkItemContainers(
       *table.meet, nullptr, AtomOf("RESULTS"), [&](IQbXmlElement* c) { return Note(table.walked, c); },
       [&](const TQbXmlElementPtr& owner, IQbXmlElement* container) {
-        std::vector<Walked> one;
-        Note(one, container);
-        table.owners.push_back(Owner{owner, std::move(one.front())});
+        table.owners.push_back(Owner{owner, WalkedOf(container)});
         if (container)
           for (const auto& item : container->Children())
             table.byEvent[item->GetAsInteger(eventAtom)].results.items.push_back(item);

@@ -209,8 +209,11 @@ std::shared_ptr<const IQbLenexAgeGroup> TLnxResult::GetAgeGroup() const {
 }
 
 int TLnxResult::GetId() const {
-  if (knownId_ && knownId_->generation == AttributeGeneration()) return knownId_->id;
-  return Int<"resultid">();
+  const std::uint64_t generation = AttributeGeneration();
+  if (knownId_ && knownId_->generation == generation) return knownId_->id;
+  const int id = Int<"resultid">();
+  knownId_ = TKnownId{id, generation};
+  return id;
 }
 
 int TLnxResult::GetPlace() const {
@@ -222,7 +225,7 @@ int TLnxResult::GetPlace() const {
   static const TQbAtom resultIdAtom = AtomOf("resultid");
   if (Element().HasAttribute(resultIdAtom) && PlacesFromRankings()) {
     if (const TQbXmlElementPtr& event = EventElement()) {
-      int id = Element().GetAsInteger(resultIdAtom);
+      const int id = GetId();
       int place = Index() ? Index()->RankingPlace(*event, id) : ScanRankingPlace(*event, id);
       if (place > 0) return place;
     }

@@ -70,7 +70,8 @@ class TLnxResult final : public TLnxEntryOf<IQbLenexResult> {
   // groupRank: the result is shown in an age group's list and has this line in the group's
   // rankings; its place is then that group's place, not the best over the event's rankings.
   // knownId: the result's "resultid" as read while no attribute of any tree has changed since
-  // (AttributeGeneration); it answers GetId without a read until one does.
+  // (AttributeGeneration); it answers GetId without a read until one does. GetId keeps what it
+  // reads the same way (the writer asks a result's id and place, and the place needs the id).
   struct TKnownId {
     int id;
     std::uint64_t generation;
@@ -102,7 +103,7 @@ class TLnxResult final : public TLnxEntryOf<IQbLenexResult> {
 
  private:
   std::optional<TLnxGroupRank> groupRank_;
-  std::optional<TKnownId> knownId_;
+  mutable std::optional<TKnownId> knownId_;
   mutable TQbXmlElementPtr entry_;
 };
 
