@@ -321,9 +321,12 @@ void KeyResults(TLnxKeyedResults& results) {
     results.keys.push_back(TLnxResultKeys{resultId, hasResultId, r.GetAsInteger(ageGroupAtom)});
     if (hasResultId) results.byResultId.push_back({resultId, i});
   }
-  std::sort(results.byResultId.begin(), results.byResultId.end(), [](const auto& a, const auto& b) {
+  // Files mostly number their results in document order: then the list is in order already.
+  auto byIdThenPosition = [](const auto& a, const auto& b) {
     return a.resultId < b.resultId || (a.resultId == b.resultId && a.position < b.position);
-  });
+  };
+  if (!std::is_sorted(results.byResultId.begin(), results.byResultId.end(), byIdThenPosition))
+    std::sort(results.byResultId.begin(), results.byResultId.end(), byIdThenPosition);
 }
 
 TLnxGroupRanks RanksOf(const IQbXmlElement* rankings) {
