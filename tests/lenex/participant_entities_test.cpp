@@ -305,6 +305,9 @@ TEST(Athletes, NamesNationAgeLicenseAndSortOrders) {
   EXPECT_EQ(ids(*club->GetAthletes(0)), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(ids(*club->GetAthletes(kAthletesByName)), (std::vector<int>{2, 3, 1}));
   EXPECT_EQ(ids(*club->GetAthletes(kAthletesByGenderAndName)), (std::vector<int>{2, 3, 1}));
+  // An athlete kept stays whole after its list is gone.
+  const auto kept = club->GetAthletes(kAthletesByName)->GetItem(2);
+  EXPECT_EQ(kept->GetId(), 1);
 }
 
 TEST(Splits, SortedSplitAndLapTimes) {

@@ -82,9 +82,13 @@ std::shared_ptr<const IQbLenexAthletes> TLnxClub::GetAthletes(int sortOrder) con
   std::vector<std::shared_ptr<const IQbLenexAthlete>> athletes;
   static const TQbAtom listAtom = AtomOf("ATHLETES"), athleteAtom = AtomOf("ATHLETE");
   if (const IQbXmlElement* list = Element().FindChild(listAtom)) {
+    // A club's athletes live and go together: one block holds them all (reserved up front, so
+    // the athletes never move).
+    auto block = std::make_shared<std::vector<TLnxAthlete>>();
+    block->reserve(list->Children().size());
     athletes.reserve(list->Children().size());
     for (const auto& a : list->Children())
-      if (a->NameIs(athleteAtom)) athletes.push_back(Make<TLnxAthlete>(a));
+      if (a->NameIs(athleteAtom)) athletes.emplace_back(block, &block->emplace_back(a, Index()));
   }
   if (sortOrder == kAthletesByName)
     SortByKey(athletes, [](const auto& a) { return qbsw::FoldCase(a->GetFullName()); });
