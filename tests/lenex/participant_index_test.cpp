@@ -168,6 +168,15 @@ TEST(ParticipantIndex, AnswersFollowRewrittenAttributes) {
   EXPECT_EQ(listed->GetId(), 13);
   EXPECT_EQ(ofEvent1->GetItem(0)->GetId(), 13);
   results->GetChild(1)->SetAsInteger("resultid", 12);
+  // A listed result keeps its element when the tree lets it go and the index builds again.
+  {
+    const auto kept = meet->FindEvent(1)->GetAgeGroups()->GetItem(0)->GetResults()->GetItem(0);
+    TQbXmlElementPtr element = results->GetChild(1);
+    results->RemoveChildAt(1);
+    EXPECT_EQ(listOf(1), scan(1));
+    element.reset();
+    EXPECT_EQ(dynamic_cast<const IQbElementOf&>(*kept).GetElementOf()->GetAsInteger("place"), 4);
+  }
   // An earlier event given the id of a later one is the one found (the first in document order).
   events->GetChild(0)->SetAsInteger("eventid", 2);
   EXPECT_EQ(meet->FindEvent(2)->GetNumber(), 1);

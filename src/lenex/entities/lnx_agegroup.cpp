@@ -94,12 +94,12 @@ std::shared_ptr<const IQbLenexResults> TLnxAgeGroup::GetResults() const {
     scannedRanks = RanksOf(Element().FindChild(AtomOf("RANKINGS")));
     ranks = &scannedRanks;
   }
-  TLnxKeyedResults scanned;
-  const TLnxKeyedResults* ofEvent = Index() ? &Index()->KeyedResultsOfEvent(*meet, eventId) : nullptr;
+  std::shared_ptr<const TLnxKeyedResults> ofEvent = Index() ? Index()->KeyedResultsOfEvent(*meet, eventId) : nullptr;
   if (!ofEvent) {
-    scanned.items = CollectEventItems(*meet, nullptr, true, eventId, nullptr);
-    KeyResults(scanned);
-    ofEvent = &scanned;
+    auto scanned = std::make_shared<TLnxKeyedResults>();
+    scanned->items = CollectEventItems(*meet, nullptr, true, eventId, nullptr);
+    KeyResults(*scanned);
+    ofEvent = std::move(scanned);
   }
   // From LENEX 3 on, a result's place in this list is the one this group's rankings give it
   // (the best place over all groups would rank an overall group by the age groups' places).
@@ -107,8 +107,11 @@ std::shared_ptr<const IQbLenexResults> TLnxAgeGroup::GetResults() const {
   std::vector<TLnxListedResult> listed;
   // The ids were read for the event's list, which holds while no attribute changes.
   const std::uint64_t readAt = AttributeGeneration();
+  // A listed result holds its element through the event's list, which holds every result of the
+  // event: one count for the whole list instead of one in each result element (a large meet's
+  // elements are no longer in the caches, and every count written there is a fetch).
   auto take = [&](size_t position, const TLnxGroupRank* rank) {
-    listed.push_back(TLnxListedResult{ofEvent->items[position],
+    listed.push_back(TLnxListedResult{TQbXmlElementPtr(ofEvent, ofEvent->items[position].get()),
                                       rank && placesFromRanks ? std::optional(*rank) : std::nullopt,
                                       TLnxResult::TKnownId{ofEvent->keys[position].resultId, readAt}});
   };

@@ -252,7 +252,7 @@ void TLnxDocumentIndex::BuildResults(ResultTable& table) {
         table.owners.push_back(Owner{owner, WalkedOf(container)});
         if (container)
           for (const auto& item : container->Children())
-            table.byEvent[item->GetAsInteger(eventAtom)].results.items.push_back(item);
+            table.byEvent[item->GetAsInteger(eventAtom)].results->items.push_back(item);
         return true;
       });
 }
@@ -295,15 +295,15 @@ TLnxDocumentIndex::EventResults* TLnxDocumentIndex::ResultsFor(const IQbXmlEleme
 const TQbXmlElementList& TLnxDocumentIndex::ResultsOfEvent(const IQbXmlElement& meet, int eventId) {
   static const TQbXmlElementList kNone;
   const EventResults* found = ResultsFor(meet, eventId);
-  return found ? found->results.items : kNone;
+  return found ? found->results->items : kNone;
 }
 
-const TLnxKeyedResults& TLnxDocumentIndex::KeyedResultsOfEvent(const IQbXmlElement& meet, int eventId) {
-  static const TLnxKeyedResults kNone;
+std::shared_ptr<const TLnxKeyedResults> TLnxDocumentIndex::KeyedResultsOfEvent(const IQbXmlElement& meet, int eventId) {
+  static const auto kNone = std::make_shared<const TLnxKeyedResults>();
   EventResults* found = ResultsFor(meet, eventId);
   if (!found) return kNone;
   if (!found->keyed) {  // the keys stay right as long as the table: no attribute changed since
-    KeyResults(found->results);
+    KeyResults(*found->results);
     found->keyed = true;
   }
   return found->results;

@@ -79,8 +79,9 @@ class TLnxDocumentIndex {
   // CollectEventItems(meet, nullptr, true, eventId, nullptr). The list stays as it is until the
   // index is asked again.
   const TQbXmlElementList& ResultsOfEvent(const IQbXmlElement& meet, int eventId);
-  // ResultsOfEvent with its keys (KeyResults); likewise until the next question.
-  const TLnxKeyedResults& KeyedResultsOfEvent(const IQbXmlElement& meet, int eventId);
+  // ResultsOfEvent with its keys (KeyResults), shared: what holds it holds the results too (the
+  // index makes new lists when it builds again).
+  std::shared_ptr<const TLnxKeyedResults> KeyedResultsOfEvent(const IQbXmlElement& meet, int eventId);
   // ScanRankingPlace(event, resultId).
   int RankingPlace(const IQbXmlElement& event, int resultId);
   // RanksOf(the group's RANKINGS) for an AGEGROUP of the event's AGEGROUPS; none for another
@@ -125,7 +126,8 @@ class TLnxDocumentIndex {
     Walked results;
   };
   struct EventResults {
-    TLnxKeyedResults results;  // the keys are read on the first question for them
+    // The keys are read on the first question for them.
+    std::shared_ptr<TLnxKeyedResults> results = std::make_shared<TLnxKeyedResults>();
     bool keyed = false;
   };
   struct ResultTable {
