@@ -97,8 +97,8 @@ std::shared_ptr<const IQbLenexResults> TLnxAgeGroup::GetResults() const {
   std::shared_ptr<const TLnxKeyedResults> ofEvent = Index() ? Index()->KeyedResultsOfEvent(*meet, eventId) : nullptr;
   if (!ofEvent) {
     auto scanned = std::make_shared<TLnxKeyedResults>();
-    scanned->items = CollectEventItems(*meet, nullptr, true, eventId, nullptr);
-    KeyResults(*scanned);
+    for (const auto& item : CollectEventItems(*meet, nullptr, true, eventId, nullptr)) AddKeyed(*scanned, item);
+    SortKeyed(*scanned);
     ofEvent = std::move(scanned);
   }
   // From LENEX 3 on, a result's place in this list is the one this group's rankings give it

@@ -252,9 +252,10 @@ void TLnxDocumentIndex::BuildResults(ResultTable& table) {
         table.owners.push_back(Owner{owner, WalkedOf(container)});
         if (container)
           for (const auto& item : container->Children())
-            table.byEvent[item->GetAsInteger(eventAtom)].results->items.push_back(item);
+            AddKeyed(*table.byEvent[item->GetAsInteger(eventAtom)].results, item);
         return true;
       });
+  for (auto& [eventId, results] : table.byEvent) SortKeyed(*results.results);
 }
 
 // The lists of owners are walked again; the owners' RESULTS containers are checked where they
@@ -300,27 +301,21 @@ const TQbXmlElementList& TLnxDocumentIndex::ResultsOfEvent(const IQbXmlElement& 
 
 std::shared_ptr<const TLnxKeyedResults> TLnxDocumentIndex::KeyedResultsOfEvent(const IQbXmlElement& meet, int eventId) {
   static const auto kNone = std::make_shared<const TLnxKeyedResults>();
-  EventResults* found = ResultsFor(meet, eventId);
-  if (!found) return kNone;
-  if (!found->keyed) {  // the keys stay right as long as the table: no attribute changed since
-    KeyResults(*found->results);
-    found->keyed = true;
-  }
-  return found->results;
+  const EventResults* found = ResultsFor(meet, eventId);
+  return found ? found->results : kNone;
 }
 
-void KeyResults(TLnxKeyedResults& results) {
+void AddKeyed(TLnxKeyedResults& results, const TQbXmlElementPtr& item) {
   static const TQbAtom resultAtom = AtomOf("resultid"), ageGroupAtom = AtomOf("agegroupid");
-  results.keys.clear();
-  results.byResultId.clear();
-  results.keys.reserve(results.items.size());
-  for (size_t i = 0; i < results.items.size(); ++i) {
-    const IQbXmlElement& r = *results.items[i];
-    const bool hasResultId = r.HasAttribute(resultAtom);
-    const int resultId = hasResultId ? r.GetAsInteger(resultAtom) : 0;
-    results.keys.push_back(TLnxResultKeys{resultId, hasResultId, r.GetAsInteger(ageGroupAtom)});
-    if (hasResultId) results.byResultId.push_back({resultId, i});
-  }
+  const IQbXmlElement& r = *item;
+  const bool hasResultId = r.HasAttribute(resultAtom);
+  const int resultId = hasResultId ? r.GetAsInteger(resultAtom) : 0;
+  if (hasResultId) results.byResultId.push_back({resultId, results.items.size()});
+  results.keys.push_back(TLnxResultKeys{resultId, hasResultId, r.GetAsInteger(ageGroupAtom)});
+  results.items.push_back(item);
+}
+
+void SortKeyed(TLnxKeyedResults& results) {
   // Files mostly number their results in document order: then the list is in order already.
   auto byIdThenPosition = [](const auto& a, const auto& b) {
     return a.resultId < b.resultId || (a.resultId == b.resultId && a.position < b.position);

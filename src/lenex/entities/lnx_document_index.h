@@ -62,8 +62,10 @@ struct TLnxKeyedResults {
   };
   std::vector<IdAt> byResultId;  // the items with a "resultid", by it, then by position
 };
-// Reads the keys of the items.
-void KeyResults(TLnxKeyedResults& results);
+// Appends a result with its keys (read while the result is at hand).
+void AddKeyed(TLnxKeyedResults& results, const TQbXmlElementPtr& item);
+// Orders byResultId, after the last AddKeyed.
+void SortKeyed(TLnxKeyedResults& results);
 
 // The lines of a RANKINGS container (none: no lines).
 TLnxGroupRanks RanksOf(const IQbXmlElement* rankings);
@@ -79,8 +81,8 @@ class TLnxDocumentIndex {
   // CollectEventItems(meet, nullptr, true, eventId, nullptr). The list stays as it is until the
   // index is asked again.
   const TQbXmlElementList& ResultsOfEvent(const IQbXmlElement& meet, int eventId);
-  // ResultsOfEvent with its keys (KeyResults), shared: what holds it holds the results too (the
-  // index makes new lists when it builds again).
+  // ResultsOfEvent with its keys, shared: what holds it holds the results too (the index makes
+  // new lists when it builds again).
   std::shared_ptr<const TLnxKeyedResults> KeyedResultsOfEvent(const IQbXmlElement& meet, int eventId);
   // ScanRankingPlace(event, resultId).
   int RankingPlace(const IQbXmlElement& event, int resultId);
@@ -126,9 +128,7 @@ class TLnxDocumentIndex {
     Walked results;
   };
   struct EventResults {
-    // The keys are read on the first question for them.
     std::shared_ptr<TLnxKeyedResults> results = std::make_shared<TLnxKeyedResults>();
-    bool keyed = false;
   };
   struct ResultTable {
     TQbXmlElementPtr meet;
