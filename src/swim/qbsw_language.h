@@ -116,7 +116,6 @@ class TQbSwLanguage {
   // athlete, and the comparisons cost far more than finding the text here.
   void KeepGenderAnswers();
 
-
   std::shared_ptr<IQbSwTextSource> source_;
   std::vector<std::string> lists_[kTextListCount];
   std::string courseNameOpenWater_;
