@@ -1,7 +1,6 @@
 // Text writers for the element writer: into a string or into a file.
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,9 +34,10 @@ class TStringTextWriter final : public ITextWriter {
 // larger than the buffer goes to the file directly.
 class TFileTextWriter final : public ITextWriter {
  public:
+  // Opens `path` for writing, emptied (created when missing).
   explicit TFileTextWriter(const std::string& path);
   ~TFileTextWriter() override;
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
   void Write(std::string_view text) override;
   // Answers false when anything could not be written.
   bool Close() override;
@@ -47,9 +47,10 @@ class TFileTextWriter final : public ITextWriter {
   void WriteOut(std::string_view text);
   void Flush();
 
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
   std::unique_ptr<char[]> buffer_;
   size_t buffered_ = 0;
+  long long written_ = 0;
   bool failed_ = false;
 };
 

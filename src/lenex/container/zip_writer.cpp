@@ -28,7 +28,11 @@ bool WriteZipWithOneEntry(const std::string& zipPath, const std::string& entryNa
     zip_discard(archive);
     return fail(text);
   }
-  zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 9);
+  // zlib's usual level 6, not the library's default (the best, 9), as the archives of other
+  // programs: LENEX text packs well at any level, and the best one took three times as long for
+  // a tenth less.
+  constexpr zip_uint32_t kDeflateLevel = 6;
+  zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, kDeflateLevel);
   if (zip_close(archive) != 0) {
     std::string text = std::string("The file \"") + zipPath + "\" can not be written: " + zip_strerror(archive);
     zip_discard(archive);
