@@ -105,8 +105,15 @@ void ReplaceMeetInfoOf(IQbXmlElement& element, const TQbXmlElementPtr& meetInfo)
 
 std::shared_ptr<const IQbLenexPositions> PositionsOf(const IQbXmlElement& element, const TLnxIndexPtr& index) {
   std::vector<std::shared_ptr<const IQbLenexPosition>> positions;
-  for (const auto& p : ChildrenNamed(element.FindChild(AtomOf("RELAYPOSITIONS")), "RELAYPOSITION"))
-    positions.push_back(std::make_shared<TLnxPosition>(p, index));
+  if (const IQbXmlElement* list = element.FindChild(FixedAtom<"RELAYPOSITIONS">())) {
+    // A start's positions live and go together: one block holds them (reserved up front, so
+    // they never move).
+    auto block = std::make_shared<std::vector<TLnxPosition>>();
+    block->reserve(list->Children().size());
+    positions.reserve(list->Children().size());
+    for (const auto& p : list->Children())
+      if (p->NameIs(FixedAtom<"RELAYPOSITION">())) positions.emplace_back(block, &block->emplace_back(p, index));
+  }
   SortByKey(positions, [](const auto& p) { return p->GetNumber(); });
   return std::make_shared<IQbLenexPositions>(std::move(positions));
 }
