@@ -331,6 +331,13 @@ TEST(Splits, SortedSplitAndLapTimes) {
   auto without50 = results->GetItem(1)->GetSplits();
   EXPECT_EQ(without50->GetLapTime(50, 100), 0);
   EXPECT_EQ(without50->GetLapTimeText(50, 100), "");
+
+  // The same splits as values, in the same order, into a buffer used for one result after another.
+  std::vector<TQbSplitTime> times{{25, 1}};
+  results->GetItem(0)->GetSplitTimes(times);
+  EXPECT_EQ(times, (std::vector<TQbSplitTime>{{50, 30000}, {100, 62500}, {150, 95000}}));
+  results->GetItem(1)->GetSplitTimes(times);
+  EXPECT_EQ(times, (std::vector<TQbSplitTime>{{100, 62500}}));
 }
 
 TEST(ClubStats, AthletesAndStartsCountEachEventOnce) {

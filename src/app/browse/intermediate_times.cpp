@@ -21,13 +21,13 @@ std::int32_t Difference(std::int32_t later, std::int32_t earlier) {
   return ValidOrNone(static_cast<std::int32_t>(static_cast<std::int64_t>(later) - earlier));
 }
 
-void WalkSplits(const lnx::IQbLenexSplits& splits, TIntermediateTimes& out) {
+void WalkSplits(const std::vector<lnx::TQbSplitTime>& splits, TIntermediateTimes& out) {
   std::int32_t previous = 0;  // 0 before the first split
   bool previousKnown = true;
-  for (const auto& split : splits) {
+  for (const lnx::TQbSplitTime& split : splits) {
     TIntermediateLine line;
-    line.distance = split->GetDistance();
-    line.time = ValidOrNone(split->GetSwimTime());
+    line.distance = split.distance;
+    line.time = ValidOrNone(split.swimTime);
     if (line.time != 0 && previousKnown) line.lap = Difference(line.time, previous);
     previousKnown = line.time != 0;
     previous = line.time;
@@ -120,8 +120,8 @@ class TRelayWalk {
   size_t swimmerLine_ = kNoLine;  // the line of the swimmer named last, while no time followed
 };
 
-void WalkRelay(const lnx::IQbLenexEntry& item, const lnx::IQbLenexSplits* splits, const qbsw::TQbSwSwimStyle& style,
-               int step, TIntermediateTimes& out) {
+void WalkRelay(const lnx::IQbLenexEntry& item, const std::vector<lnx::TQbSplitTime>& splits,
+               const qbsw::TQbSwSwimStyle& style, int step, TIntermediateTimes& out) {
   const int d = style.GetDistance();
   const int n = style.GetRelayCount();
   if (d <= 0 || n <= 0 || step <= 0) return;
@@ -130,14 +130,12 @@ void WalkRelay(const lnx::IQbLenexEntry& item, const lnx::IQbLenexSplits* splits
   auto leg = legs.begin();
   TRelayWalk walk(d, step, out);
   std::int64_t lastDistance = 0;
-  if (splits) {
-    for (const auto& split : *splits) {
-      const std::int64_t F = split->GetDistance();
-      if (F <= lastDistance || F > total || F % step != 0) continue;  // also the later of two equal distances
-      lastDistance = F;
-      for (; leg != legs.end() && leg->first < F; ++leg) walk.Swimmer(leg->second, leg->first);
-      walk.Split(F, ValidOrNone(split->GetSwimTime()));
-    }
+  for (const lnx::TQbSplitTime& split : splits) {
+    const std::int64_t F = split.distance;
+    if (F <= lastDistance || F > total || F % step != 0) continue;  // also the later of two equal distances
+    lastDistance = F;
+    for (; leg != legs.end() && leg->first < F; ++leg) walk.Swimmer(leg->second, leg->first);
+    walk.Split(F, ValidOrNone(split.swimTime));
   }
   for (; leg != legs.end(); ++leg) walk.Swimmer(leg->second, leg->first);
 }
@@ -152,8 +150,8 @@ std::string IntermediateTimeText(std::int32_t time) {
 
 TIntermediateTimes WalkIntermediateTimes(const lnx::IQbLenexEntry& item) {
   TIntermediateTimes out;
-  std::shared_ptr<const lnx::IQbLenexSplits> splits;
-  if (const auto* result = dynamic_cast<const lnx::IQbLenexResult*>(&item)) splits = result->GetSplits();
+  std::vector<lnx::TQbSplitTime> splits;  // none for an entry
+  if (const auto* result = dynamic_cast<const lnx::IQbLenexResult*>(&item)) result->GetSplitTimes(splits);
   auto event = item.GetEvent();
   auto session = event ? event->GetSession() : nullptr;
   const int course = session ? session->GetCourse() : qbsw::kCourseNone;
@@ -161,9 +159,9 @@ TIntermediateTimes WalkIntermediateTimes(const lnx::IQbLenexEntry& item) {
   const qbsw::TQbSwSwimStyle style = event ? event->GetSwimStyle() : qbsw::TQbSwSwimStyle();
   out.relay = style.IsRelay();
   if (out.relay)
-    WalkRelay(item, splits.get(), style, qbsw::PoolStep(course), out);
-  else if (splits)
-    WalkSplits(*splits, out);
+    WalkRelay(item, splits, style, qbsw::PoolStep(course), out);
+  else
+    WalkSplits(splits, out);
   return out;
 }
 

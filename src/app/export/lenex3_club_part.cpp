@@ -28,17 +28,16 @@ void WriteMeetInfo(TXmlStream& x, const lnx::IQbLenexMeetInfo* info) {
   x.Close(TXmlStream::kDropEmpty);
 }
 
-void WriteSplits(TXmlStream& x, const lnx::IQbLenexSplits* splits) {
+void WriteSplits(TXmlStream& x, const std::vector<lnx::TQbSplitTime>& splits) {
+  if (splits.empty()) return;
   x.Open("SPLITS");
-  if (splits)
-    for (const auto& split : *splits) {
-      x.Open("SPLIT");
-      x.Integer("distance", split->GetDistance());
-      const std::int32_t time = split->GetSwimTime();
-      if (HasTime(time)) x.SwimTime("swimtime", time);
-      x.Close();
-    }
-  x.Close(TXmlStream::kDropEmpty);
+  for (const lnx::TQbSplitTime& split : splits) {
+    x.Open("SPLIT");
+    x.Integer("distance", split.distance);
+    if (HasTime(split.swimTime)) x.SwimTime("swimtime", split.swimTime);
+    x.Close();
+  }
+  x.Close();
 }
 
 // RELAYPOSITIONS of a relay's entry or result; a position whose athlete the meet does not hold
@@ -131,7 +130,8 @@ void WriteResults(TXmlStream& x, const lnx::IQbLenexResults* results, bool relay
       key.status = status;
       key.lane = lane;
       writing.results.Add(std::move(key));
-      WriteSplits(x, result->GetSplits().get());
+      result->GetSplitTimes(writing.splitTimes);
+      WriteSplits(x, writing.splitTimes);
       if (relay) WritePositions(x, *result, status, writing.athletes);
       x.Close();
     }

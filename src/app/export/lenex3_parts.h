@@ -35,6 +35,7 @@ struct TMeetWriting {
   // "resultid" (the last attribute), filled when the ids are known: where, in result order.
   std::string clubs;
   std::vector<size_t> resultIdGaps;
+  std::vector<lnx::TQbSplitTime> splitTimes;  // one result's splits at a time (one buffer for all)
 };
 
 // Steps, in this order: event ids and heats, athlete ids, the clubs (which give the result ids),

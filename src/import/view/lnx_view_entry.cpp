@@ -26,6 +26,14 @@ bool IsRelay(const TLnxAbstractElement* node) { return node && node->Kind() == k
 
 int StatusOfCode(const TLnxAbstractObject& node) { return qbsw::LegacyStatusFromText(qb::Trim(node.GetData(kCode))); }
 
+// A SPLIT's distance (its attribute) and time (its text).
+lnx::TQbSplitTime SplitTimeOf(const TLnxAbstractElement& split) {
+  int distance = 0;
+  const auto& data = static_cast<const legacy::TLnxDataElement&>(split);
+  return {qb::TryParseInt(split.GetAttribute(kAttrDis), distance) ? distance : 0,
+          LegacyTimeToMilliseconds(LegacyTimeFromText(data.Text(), kPrefixAny))};
+}
+
 }  // namespace
 
 template <class Intf>
@@ -156,11 +164,11 @@ std::string TLnxResult::GetPlaceText() const {
 int TLnxResult::GetReactionTime() const { return ReactionTimeOf(Object()); }
 
 std::shared_ptr<const lnx::IQbLenexSplits> TLnxResult::GetSplits() const {
-  std::vector<std::shared_ptr<const lnx::IQbLenexSplit>> splits;
+  std::vector<lnx::TQbSplitTime> times;
   if (const TLnxAbstractObject* c = Object().FindObject(kSplits))
     for (const auto& s : c->Children())
-      if (s->Kind() == kSplit) splits.push_back(Make<TLnxSplit>(s.get()));
-  return std::make_shared<lnx::TLnxSplits>(std::move(splits));
+      if (s->Kind() == kSplit) times.push_back(SplitTimeOf(*s));
+  return std::make_shared<lnx::TLnxSplits>(std::move(times));
 }
 
 int TLnxResult::GetResultStatus() const {
@@ -178,18 +186,6 @@ std::int32_t TLnxResult::GetSwimTime() const {
 }
 
 std::string TLnxResult::GetSwimTimeText() const { return qbsw::SwimTimeToText(GetSwimTime(), false); }
-
-int TLnxSplit::GetDistance() const {
-  int distance = 0;
-  return qb::TryParseInt(node_->GetAttribute(kAttrDis), distance) ? distance : 0;
-}
-
-std::int32_t TLnxSplit::GetSwimTime() const {
-  auto* data = static_cast<const legacy::TLnxDataElement*>(node_);
-  return LegacyTimeToMilliseconds(LegacyTimeFromText(data->Text(), kPrefixAny));
-}
-
-std::string TLnxSplit::GetSwimTimeText() const { return qbsw::SwimTimeToText(GetSwimTime(), false); }
 
 std::shared_ptr<const lnx::IQbLenexAthlete> TLnxPosition::GetAthlete() const {
   return Make<TLnxAthlete>(FindPersonNode(Competition(), GetAthleteId()));

@@ -84,14 +84,6 @@ class TLnxResult final : public TLnxEntryOf<lnx::IQbLenexResult> {
   int listedCat_ = 0;
 };
 
-class TLnxSplit final : public TLnxManagedObject, public lnx::IQbLenexSplit {
- public:
-  using TLnxManagedObject::TLnxManagedObject;
-  int GetDistance() const override;
-  std::int32_t GetSwimTime() const override;
-  std::string GetSwimTimeText() const override;
-};
-
 class TLnxPosition final : public TLnxManagedObject, public lnx::IQbLenexPosition {
  public:
   using TLnxManagedObject::TLnxManagedObject;

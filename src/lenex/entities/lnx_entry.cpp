@@ -240,17 +240,20 @@ std::string TLnxResult::GetPlaceText() const {
 }
 
 std::shared_ptr<const IQbLenexSplits> TLnxResult::GetSplits() const {
-  static const TQbAtom kSplits = AtomOf("SPLITS"), kSplit = AtomOf("SPLIT");
   // Results without splits share one empty list (nothing can change it).
-  static const std::shared_ptr<const IQbLenexSplits> kNone =
-      std::make_shared<TLnxSplits>(std::vector<TLnxSplits::Item>());
-  std::vector<std::shared_ptr<const IQbLenexSplit>> splits;
-  if (const IQbXmlElement* list = Element().FindChild(kSplits)) {
-    splits.reserve(list->Children().size());
+  static const std::shared_ptr<const IQbLenexSplits> kNone = std::make_shared<TLnxSplits>(std::vector<TQbSplitTime>());
+  std::vector<TQbSplitTime> times;
+  GetSplitTimes(times);
+  return times.empty() ? kNone : std::make_shared<TLnxSplits>(std::move(times));
+}
+
+void TLnxResult::GetSplitTimes(std::vector<TQbSplitTime>& times) const {
+  static const TQbAtom kSplits = AtomOf("SPLITS"), kSplit = AtomOf("SPLIT");
+  times.clear();
+  if (const IQbXmlElement* list = Element().FindChild(kSplits))
     for (const auto& s : list->Children())
-      if (s->NameIs(kSplit)) splits.push_back(std::make_shared<TLnxSplit>(s));  // a split needs no index
-  }
-  return splits.empty() ? kNone : std::make_shared<TLnxSplits>(std::move(splits));
+      if (s->NameIs(kSplit)) times.push_back(ReadSplitTime(*s));
+  TLnxSplits::SortByDistance(times);
 }
 
 std::int32_t TLnxResult::GetSwimTime() const {

@@ -90,6 +90,7 @@ class TLnxResult final : public TLnxEntryOf<IQbLenexResult> {
   int GetPoints() const override { return Int<"points">(); }
   int GetReactionTime() const override { return ReadIntegerOrNone(View<"reactiontime">()); }
   std::shared_ptr<const IQbLenexSplits> GetSplits() const override;
+  void GetSplitTimes(std::vector<TQbSplitTime>& times) const override;
   int GetResultStatus() const override { return GetStatus(); }
   std::int32_t GetSwimTime() const override;
   std::string GetSwimTimeText() const override;

@@ -1,6 +1,6 @@
 #include "lenex/entities/lnx_entry_parts.h"
 
-#include <limits>
+#include <algorithm>
 
 #include "lenex/entities/lnx_collection.h"
 #include "lenex/entities/lnx_meet.h"
@@ -33,17 +33,25 @@ std::int32_t TLnxMeetInfo::GetQualificationTime() const {
 
 std::string TLnxSplit::GetSwimTimeText() const { return qbsw::SwimTimeToText(GetSwimTime(), false); }
 
-TLnxSplits::TLnxSplits(std::vector<Item> items) {
-  items_ = std::move(items);
-  // Files list splits by distance nearly always: that is checked first, with no list of keys made.
-  int previous = std::numeric_limits<int>::min();
-  for (const Item& s : items_) {
-    const int distance = s->GetDistance();
-    if (distance < previous) {
-      SortByKey(items_, [](const Item& split) { return split->GetDistance(); });
-      return;
-    }
-    previous = distance;
+TQbSplitTime ReadSplitTime(const IQbXmlElement& split) {
+  return {ReadInteger(split.AttributeView(FixedAtom<"distance">())),
+          ReadSwimTime(split.AttributeView(FixedAtom<"swimtime">()))};
+}
+
+void TLnxSplits::SortByDistance(std::vector<TQbSplitTime>& times) {
+  const auto less = [](const TQbSplitTime& a, const TQbSplitTime& b) { return a.distance < b.distance; };
+  // Files list splits by distance nearly always: that is checked first (a stable sort takes a buffer).
+  if (!std::is_sorted(times.begin(), times.end(), less)) std::stable_sort(times.begin(), times.end(), less);
+}
+
+TLnxSplits::TLnxSplits(std::vector<TQbSplitTime> times) {
+  SortByDistance(times);
+  if (times.empty()) return;
+  const std::shared_ptr<TLnxSplit[]> block = std::make_shared<TLnxSplit[]>(times.size());
+  items_.reserve(times.size());
+  for (size_t i = 0; i < times.size(); ++i) {
+    block[i] = TLnxSplit(times[i]);
+    items_.emplace_back(block, &block[i]);
   }
 }
 
@@ -97,8 +105,15 @@ void ReplaceMeetInfoOf(IQbXmlElement& element, const TQbXmlElementPtr& meetInfo)
 
 std::shared_ptr<const IQbLenexPositions> PositionsOf(const IQbXmlElement& element, const TLnxIndexPtr& index) {
   std::vector<std::shared_ptr<const IQbLenexPosition>> positions;
-  for (const auto& p : ChildrenNamed(element.FindChild(AtomOf("RELAYPOSITIONS")), "RELAYPOSITION"))
-    positions.push_back(std::make_shared<TLnxPosition>(p, index));
+  if (const IQbXmlElement* list = element.FindChild(FixedAtom<"RELAYPOSITIONS">())) {
+    // A start's positions live and go together: one block holds them (reserved up front, so
+    // they never move).
+    auto block = std::make_shared<std::vector<TLnxPosition>>();
+    block->reserve(list->Children().size());
+    positions.reserve(list->Children().size());
+    for (const auto& p : list->Children())
+      if (p->NameIs(FixedAtom<"RELAYPOSITION">())) positions.emplace_back(block, &block->emplace_back(p, index));
+  }
   SortByKey(positions, [](const auto& p) { return p->GetNumber(); });
   return std::make_shared<IQbLenexPositions>(std::move(positions));
 }

@@ -20,18 +20,29 @@ class TLnxMeetInfo final : public TLnxManagedObject, public IQbLenexMeetInfo {
   std::int32_t GetQualificationTime() const override;
 };
 
-class TLnxSplit final : public TLnxManagedObject, public IQbLenexSplit {
+// A split read into values: the list of a result's splits is read once, in one pass.
+class TLnxSplit final : public IQbLenexSplit {
  public:
-  using TLnxManagedObject::TLnxManagedObject;
-  int GetDistance() const override { return Int<"distance">(); }
-  std::int32_t GetSwimTime() const override { return ReadSwimTime(View<"swimtime">()); }
+  TLnxSplit() = default;
+  explicit TLnxSplit(TQbSplitTime time) : time_(time) {}
+  int GetDistance() const override { return time_.distance; }
+  std::int32_t GetSwimTime() const override { return time_.swimTime; }
   std::string GetSwimTimeText() const override;
+
+ private:
+  TQbSplitTime time_;
 };
 
-// Splits sorted by distance; split and lap times computed from the items' interfaces.
+// The distance and time of a SPLIT element.
+TQbSplitTime ReadSplitTime(const IQbXmlElement& split);
+
+// Splits sorted by distance; split and lap times computed from the items. The items share one
+// block (one allocation for all of them).
 class TLnxSplits final : public IQbLenexSplits {
  public:
-  explicit TLnxSplits(std::vector<Item> items);
+  explicit TLnxSplits(std::vector<TQbSplitTime> times);
+  // Equal distances keep their order.
+  static void SortByDistance(std::vector<TQbSplitTime>& times);
   std::int32_t GetSplitTime(int distance) const override;
   std::int32_t GetLapTime(int from, int to) const override;
   std::string GetSplitTimeText(int distance) const override;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/date_time.h"
 #include "lenex/model/qb_lenex_participants_intf.h"
@@ -47,6 +48,13 @@ class IQbLenexPosition {
 };
 
 using IQbLenexPositions = TQbItemCollectionNew<IQbLenexPosition>;
+
+// A split's distance and time as plain values.
+struct TQbSplitTime {
+  int distance = 0;
+  std::int32_t swimTime = 0;
+  bool operator==(const TQbSplitTime&) const = default;
+};
 
 class IQbLenexSplit {
  public:
@@ -112,6 +120,13 @@ class IQbLenexResult : public IQbLenexEntry {
   // Hundredths with sign; -32768 for none.
   virtual int GetReactionTime() const = 0;
   virtual std::shared_ptr<const IQbLenexSplits> GetSplits() const = 0;
+  // The distances and times of GetSplits, in its order, into `times` (emptied first). Walks over
+  // many results (the save) reuse one buffer and make no object per split.
+  virtual void GetSplitTimes(std::vector<TQbSplitTime>& times) const {
+    times.clear();
+    if (const auto splits = GetSplits())
+      for (const auto& split : *splits) times.push_back({split->GetDistance(), split->GetSwimTime()});
+  }
   virtual int GetResultStatus() const = 0;
   // A disqualification with 00:59:50.50 is no time (2147483647).
   virtual std::int32_t GetSwimTime() const = 0;

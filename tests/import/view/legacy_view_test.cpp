@@ -126,6 +126,9 @@ TEST_F(LegacyView, ResultsEntriesSplitsAndPositions) {
   EXPECT_EQ(disqualified->GetLane(), 4);
   EXPECT_EQ(disqualified->GetSplits()->GetSplitTime(50), 30000);
   EXPECT_EQ(disqualified->GetSplits()->GetLapTime(50, 100), 0);
+  std::vector<lnx::TQbSplitTime> times;
+  disqualified->GetSplitTimes(times);
+  EXPECT_EQ(times, (std::vector<lnx::TQbSplitTime>{{50, 30000}}));
   EXPECT_EQ(disqualified->GetBirthYearText(), "96");
   EXPECT_EQ(disqualified->GetClub()->GetName(), "SC");
 
