@@ -30,20 +30,19 @@ std::string TLnxClub::GetCode() const {
 }
 
 std::string TLnxClub::GetNation() const {
-  std::string nation = Attr("nation");
+  // Read twice for every athlete that is saved: through views, no text is copied on the way.
+  std::string_view nation = View<"nation">();
+  TQbXmlElementPtr meet;
   if (nation.empty()) {
-    TQbXmlElementPtr meet = Up(2);
-    if (meet && meet->GetName() == "MEET") nation = meet->GetAttribute("nation");
+    meet = Up(2);
+    if (meet && meet->NameIs(FixedAtom<"MEET">())) nation = meet->AttributeView(FixedAtom<"nation">());
   }
-  if (nation.empty()) {
-    std::string code = GetCode();
-    std::string name = GetName();
-    if (code.size() == 3)
-      nation = code;
-    else if (name.size() == 3)
-      nation = name;
-  }
-  return qbsw::NormalizeNationCode(nation);
+  if (!nation.empty()) return qbsw::NormalizeNationCode(nation);
+  std::string code = GetCode();
+  std::string name = GetName();
+  if (code.size() == 3) return qbsw::NormalizeNationCode(code);
+  if (name.size() == 3) return qbsw::NormalizeNationCode(name);
+  return {};
 }
 
 std::string TLnxClub::GetStatsKey() const {
