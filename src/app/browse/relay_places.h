@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "lenex/model/qb_lenex_meet_intf.h"
 #include "lenex/model/qb_lenex_participants_intf.h"
@@ -21,15 +22,23 @@ class TRelayPlaces {
       auto club = clubs->GetItem(c);
       auto relays = club->GetRelays();
       if (!relays) continue;
-      for (int r = 0; r < relays->GetCount(); ++r)
-        places_.emplace(Key(*club, *relays->GetItem(r)), std::to_string(c) + "." + std::to_string(r));
+      for (int r = 0; r < relays->GetCount(); ++r) {
+        places_.emplace(Key(*club, *relays->GetItem(r)), static_cast<int>(texts_.size()));
+        texts_.push_back(std::to_string(c) + "." + std::to_string(r));
+      }
     }
   }
   // "C.R", or "?" when the relay is not found.
   std::string Of(const lnx::IQbLenexClub* club, const lnx::IQbLenexRelay& relay) const {
-    if (!club) return "?";
+    const int number = NumberOf(club, relay);
+    return number < 0 ? "?" : texts_[static_cast<size_t>(number)];
+  }
+  // The same place as one number (the relay's order among the meet's relays), -1 when not found:
+  // places are equal when their numbers are.
+  int NumberOf(const lnx::IQbLenexClub* club, const lnx::IQbLenexRelay& relay) const {
+    if (!club) return -1;
     auto found = places_.find(Key(*club, relay));
-    return found == places_.end() ? "?" : found->second;
+    return found == places_.end() ? -1 : found->second;
   }
 
  private:
@@ -38,7 +47,8 @@ class TRelayPlaces {
     return {club.GetName(),    club.GetCode(),    club.GetNation(),
             relay.GetNumber(), relay.GetGender(), relay.GetName(false)};
   }
-  std::map<TKey, std::string> places_;  // emplace keeps the first of equal keys
+  std::map<TKey, int> places_;      // number of the place; emplace keeps the first of equal keys
+  std::vector<std::string> texts_;  // "C.R" by number
 };
 
 }  // namespace app

@@ -129,7 +129,7 @@ void WriteResults(TXmlStream& x, const lnx::IQbLenexResults* results, bool relay
       key.swimTime = time;
       key.status = status;
       key.lane = lane;
-      writing.results.Add(std::move(key));
+      writing.results.Add(key);
       result->GetSplitTimes(writing.splitTimes);
       WriteSplits(x, writing.splitTimes);
       if (relay) WritePositions(x, *result, status, writing.athletes);
@@ -179,7 +179,7 @@ void WriteRelay(TXmlStream& x, const lnx::IQbLenexClub& club, const lnx::IQbLene
   WriteEntries(x, relay.GetEntries(kDocumentOrder, 0).get(), true, writing);
   TResultKey swimmer;
   swimmer.swimmer = 'R';
-  swimmer.relayPlace = writing.relays.Of(&club, relay);
+  swimmer.relayPlace = writing.relays.NumberOf(&club, relay);
   WriteResults(x, relay.GetResults(kDocumentOrder, 0).get(), true, swimmer, writing);
   x.Close();
 }

@@ -73,7 +73,7 @@ TResultKey TResultIds::KeyOf(const lnx::IQbLenexResult& result) const {
   if (auto relay = result.GetRelay()) {
     auto club = result.GetClub();
     key.swimmer = 'R';
-    key.relayPlace = relays_.Of(club.get(), *relay);
+    key.relayPlace = relays_.NumberOf(club.get(), *relay);
   } else if (auto athlete = result.GetAthlete()) {
     key.swimmer = 'A';
     key.athleteId = athlete->GetId();
@@ -86,15 +86,16 @@ TResultKey TResultIds::KeyOf(const lnx::IQbLenexResult& result) const {
 }
 
 size_t TResultIds::TKeyHash::operator()(const TResultKey& k) const {
-  size_t h = std::hash<std::string>()(k.relayPlace);
-  for (const int part : {k.eventId, static_cast<int>(k.swimmer), k.athleteId, k.sourceId, k.swimTime, k.status, k.lane})
+  size_t h = 0;
+  for (const int part :
+       {k.eventId, static_cast<int>(k.swimmer), k.athleteId, k.relayPlace, k.sourceId, k.swimTime, k.status, k.lane})
     h = h * 1000003u ^ std::hash<int>()(part);
   return h;
 }
 
-void TResultIds::Add(TResultKey key) {
+void TResultIds::Add(const TResultKey& key) {
   plan_.Add(key.sourceId);
-  keys_.push_back(std::move(key));
+  keys_.push_back(key);
 }
 
 void TResultIds::Finish() {
@@ -108,7 +109,7 @@ void TResultIds::Finish() {
   for (size_t k = 0; k < bySource.size(); ++k)
     if (SharedAt(k)) shared[bySource[k].second] = true;
   for (size_t i = 0; i < keys_.size(); ++i)
-    if (shared[i]) byKey_.try_emplace(std::move(keys_[i]), ids_[i]);
+    if (shared[i]) byKey_.try_emplace(keys_[i], ids_[i]);
   keys_ = {};
   // Source ids mostly run from 1 to about the number of results: a table by source id answers
   // at once, with one read.

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -73,7 +72,7 @@ struct TResultKey {
   int eventId = -1;
   char swimmer = 0;  // 'A' athlete, 'R' relay, 0 none
   int athleteId = 0;
-  std::string relayPlace;
+  int relayPlace = -1;  // TRelayPlaces::NumberOf
   int sourceId = 0;
   std::int32_t swimTime = 0;
   int status = 0;
@@ -89,7 +88,7 @@ class TResultIds {
   explicit TResultIds(const TRelayPlaces& relays) : relays_(relays) {}
   // A written result, in document order, with the key the writer read from it (the same values
   // KeyOf reads: a result's swimmer is the athlete or relay whose results list it).
-  void Add(TResultKey key);
+  void Add(const TResultKey& key);
   // Fixes the ids of the results added (once, after the last Add).
   void Finish();
   // The written id of the index-th result added.

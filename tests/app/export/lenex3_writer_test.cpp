@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "app/browse/relay_places.h"
+#include "app/export/lenex3_ids.h"
 #include "cli_run.h"
 #include "import/registry/open_result_file.h"
 #include "lenex/model/qb_lenex_meet_intf.h"
@@ -82,6 +84,31 @@ TEST(Lenex3Writer, IdsBecomeUniqueAndReferencesKeepTheirTarget) {
   auto positions = relayResult->GetRelayPositions();
   ASSERT_EQ(positions->GetCount(), 1);
   EXPECT_EQ(positions->GetItem(0)->GetAthlete()->GetLastName(), "Early");
+}
+
+// Results that share a source id are told apart by their swimmer: two relays' results alike in
+// everything else get ids of their own, and each is found again by its own.
+TEST(Lenex3Writer, ResultsSharingAnIdAreToldApartByTheirRelay) {
+  auto source = ReadMeetDocument(
+      "name=\"Relays\" course=\"SCM\"",
+      "<SESSIONS><SESSION number=\"1\" date=\"2024-06-01\"><EVENTS><EVENT eventid=\"1\" number=\"1\" "
+      "gender=\"M\"><SWIMSTYLE distance=\"50\" stroke=\"FREE\" relaycount=\"4\"/></EVENT></EVENTS></SESSION>"
+      "</SESSIONS><CLUBS><CLUB name=\"SC Alpha\"><RELAYS>"
+      "<RELAY number=\"1\" gender=\"M\"><RESULTS><RESULT resultid=\"4\" eventid=\"1\" swimtime=\"00:02:00.00\"/>"
+      "</RESULTS></RELAY><RELAY number=\"2\" gender=\"M\"><RESULTS><RESULT resultid=\"4\" eventid=\"1\" "
+      "swimtime=\"00:02:00.00\"/></RESULTS></RELAY></RELAYS></CLUB></CLUBS>");
+  auto meet = FirstMeet(source);
+  auto relays = meet->GetClubs(0)->GetItem(0)->GetRelays();
+  auto first = relays->GetItem(0)->GetResults(0, 0)->GetItem(0),
+       second = relays->GetItem(1)->GetResults(0, 0)->GetItem(0);
+  app::TRelayPlaces places(*meet);
+  app::lenex3::TResultIds ids(places);
+  ids.Add(ids.KeyOf(*first));
+  ids.Add(ids.KeyOf(*second));
+  ids.Finish();
+  EXPECT_EQ(ids.Find(*first), ids.IdAt(0));
+  EXPECT_EQ(ids.Find(*second), ids.IdAt(1));
+  EXPECT_NE(ids.IdAt(0), ids.IdAt(1));
 }
 
 TEST(Lenex3Writer, WritesPlainOrZippedAndNeverOverTheSource) {
