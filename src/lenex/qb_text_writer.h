@@ -2,11 +2,8 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
-
-struct iovec;
 
 namespace lnx {
 
@@ -14,11 +11,6 @@ class ITextWriter {
  public:
   virtual ~ITextWriter() = default;
   virtual void Write(std::string_view text) = 0;
-  // The pieces in order, as Write of each. A writer may hand many small pieces on without
-  // gathering them first; they need to stay as they are only during the call.
-  virtual void WritePieces(std::span<const std::string_view> pieces) {
-    for (std::string_view piece : pieces) Write(piece);
-  }
   void WriteLine(std::string_view text) {
     Write(text);
     Write("\r\n");
@@ -39,8 +31,7 @@ class TStringTextWriter final : public ITextWriter {
 };
 
 // Writes to a file in large blocks: small pieces are gathered in a buffer of its own, a piece
-// larger than the buffer goes to the file directly, and WritePieces hands its pieces to the file
-// as they are (one system call for many, no copy into the buffer).
+// larger than the buffer goes to the file directly.
 class TFileTextWriter final : public ITextWriter {
  public:
   // Opens `path` for writing, emptied (created when missing).
@@ -48,14 +39,12 @@ class TFileTextWriter final : public ITextWriter {
   ~TFileTextWriter() override;
   bool IsOpen() const { return fd_ >= 0; }
   void Write(std::string_view text) override;
-  void WritePieces(std::span<const std::string_view> pieces) override;
   // Answers false when anything could not be written.
   bool Close() override;
 
  private:
   static constexpr size_t kBufferSize = size_t{1} << 20;
   void WriteOut(std::string_view text);
-  void WriteOut(iovec* vec, size_t count);
   void Flush();
 
   int fd_ = -1;

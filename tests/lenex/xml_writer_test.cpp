@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "lenex/model/qb_xml_element_intf.h"
 #include "lenex/qb_text_writer.h"
 #include "lenex/qb_xml_writer.h"
@@ -57,15 +53,6 @@ TEST(TextWriters, FileWriterKeepsThePiecesInOrder) {
       w.Write(piece);
       expected += piece;
     }
-    // Pieces handed on as they are, more than one system call takes, empty ones among them,
-    // between gathered text.
-    std::vector<std::string> many;
-    for (int i = 0; i < 5000; ++i) many.push_back(i % 7 == 0 ? std::string() : std::to_string(i) + ",");
-    const std::vector<std::string_view> views(many.begin(), many.end());
-    w.WritePieces(views);
-    for (const auto& piece : many) expected += piece;
-    w.Write("end");
-    expected += "end";
     EXPECT_TRUE(w.Close());
   }
   EXPECT_EQ(testing_support::ReadFile(dir.File("out.txt")), expected);

@@ -1,10 +1,8 @@
 #include "app/export/lenex3_writer.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 #include "app/export/lenex3_parts.h"
 #include "lenex/container/save_document.h"
@@ -18,35 +16,18 @@ namespace app {
 namespace {
 
 // The clubs' text, each result's id put in the gap its RESULT left for it, handed to the writer
-// in batches of pieces: the clubs' text between the gaps as it is, the ids from a small text of
-// their own.
+// piece by piece.
 void WriteClubsWithIds(const lenex3::TMeetWriting& writing, lnx::ITextWriter& writer) {
-  constexpr size_t kBatch = 512;  // results per batch
   const std::string_view clubs = writing.clubs;
-  const size_t count = writing.resultIdGaps.size();
-  std::string ids;
-  std::vector<size_t> idEnds;
-  std::vector<std::string_view> pieces;
   size_t from = 0;
-  for (size_t first = 0; first < count; first += kBatch) {
-    const size_t last = std::min(count, first + kBatch);
-    // The ids first: the pieces may point into them only once they no longer grow.
-    ids.clear();
-    idEnds.clear();
-    for (size_t i = first; i < last; ++i) {
-      lnx::TXmlStream::AppendFormAttribute(ids, "resultid", lnx::IntegerText(writing.results.IdAt(i)).View());
-      idEnds.push_back(ids.size());
-    }
-    pieces.clear();
-    size_t idFrom = 0;
-    for (size_t i = first; i < last; ++i) {
-      const size_t gap = writing.resultIdGaps[i];
-      pieces.push_back(clubs.substr(from, gap - from));
-      pieces.push_back(std::string_view(ids).substr(idFrom, idEnds[i - first] - idFrom));
-      from = gap;
-      idFrom = idEnds[i - first];
-    }
-    writer.WritePieces(pieces);
+  std::string id;
+  for (size_t i = 0; i < writing.resultIdGaps.size(); ++i) {
+    const size_t gap = writing.resultIdGaps[i];
+    writer.Write(clubs.substr(from, gap - from));
+    id.clear();
+    lnx::TXmlStream::AppendFormAttribute(id, "resultid", lnx::IntegerText(writing.results.IdAt(i)).View());
+    writer.Write(id);
+    from = gap;
   }
   writer.Write(clubs.substr(from));
 }

@@ -6,8 +6,6 @@
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
-#include <string_view>
-#include <vector>
 
 #include "lenex/qb_text_writer.h"
 #include "test_support.h"
@@ -50,30 +48,21 @@ class TFileSizeLimit {
 }  // namespace
 
 // A write that fails part-way fails the save, whether it fails in a large piece written straight
-// through, in the gathered rest, written when the file is closed, or in pieces handed on as they are.
+// through or in the gathered rest, written when the file is closed.
 TEST(SaveDocument, WriteFailingPartWayFailsTheSave) {
   struct Case {
     const char* name;
     size_t text;
     rlim_t limit;
-    bool asPieces;
   };
-  for (const Case& c : {Case{"large piece", 4 * kMB, kMB + kMB / 2, false},
-                        Case{"gathered rest", kMB / 4, kMB / 8, false}, Case{"pieces", 2 * kMB, kMB, true}}) {
+  for (const Case& c : {Case{"large piece", 4 * kMB, kMB + kMB / 2}, Case{"gathered rest", kMB / 4, kMB / 8}}) {
     ScratchDir dir;
     const std::string target = dir.Write("out.lef", "old");
     const std::string text(c.text, 'x');
-    std::vector<std::string_view> pieces;
-    for (size_t at = 0; at < text.size(); at += 1000) pieces.push_back(std::string_view(text).substr(at, 1000));
     bool saved;
     {
       TFileSizeLimit limit(c.limit);
-      saved = lnx::SaveDocument(target, false, [&](lnx::ITextWriter& writer) {
-        if (c.asPieces)
-          writer.WritePieces(pieces);
-        else
-          writer.Write(text);
-      });
+      saved = lnx::SaveDocumentText(target, text, false);
     }
     EXPECT_FALSE(saved) << c.name;
     ExpectOnlyTheOldFile(dir, target, "old");
