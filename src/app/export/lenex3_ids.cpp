@@ -16,7 +16,8 @@ void TIdPlan::Finish() {
   // Files mostly number their items in document order: then the list is in order already.
   if (!std::is_sorted(bySource_.begin(), bySource_.end())) std::sort(bySource_.begin(), bySource_.end());
   ids_.assign(source_.size(), 0);
-  for (int id : source_) top_ = std::max(top_, id);
+  if (!bySource_.empty()) top_ = std::max(top_, bySource_.back().first);
+  first_.reserve(bySource_.size());
   for (size_t k = 0; k < bySource_.size(); ++k) {
     const auto [source, index] = bySource_[k];
     if (source > 0 && (k == 0 || bySource_[k - 1].first != source)) ids_[index] = source;
@@ -101,25 +102,21 @@ void TResultIds::Add(const TResultKey& key) {
 void TResultIds::Finish() {
   plan_.Finish();
   const auto& bySource = plan_.BySource();
-  ids_.resize(keys_.size());
-  for (size_t i = 0; i < ids_.size(); ++i) ids_[i] = plan_.IdAt(i);
-  // Results known by their own source id need no key; of those that share one, the first of
-  // each key is the one a ranking names.
-  std::vector<bool> shared(keys_.size(), false);
-  for (size_t k = 0; k < bySource.size(); ++k)
-    if (SharedAt(k)) shared[bySource[k].second] = true;
-  for (size_t i = 0; i < keys_.size(); ++i)
-    if (shared[i]) byKey_.try_emplace(keys_[i], ids_[i]);
-  keys_ = {};
   // Source ids mostly run from 1 to about the number of results: a table by source id answers
   // at once, with one read.
   const int top = bySource.empty() ? 0 : bySource.back().first;
-  if (top >= 0 && static_cast<size_t>(top) <= 4 * bySource.size() + 1024) {
-    idBySource_.assign(static_cast<size_t>(top) + 1, 0);
-    for (size_t k = 0; k < bySource.size(); ++k)
-      if (bySource[k].first >= 0)
-        idBySource_[static_cast<size_t>(bySource[k].first)] = SharedAt(k) ? kShared : ids_[bySource[k].second];
+  const bool table = top >= 0 && static_cast<size_t>(top) <= 4 * bySource.size() + 1024;
+  if (table) idBySource_.assign(static_cast<size_t>(top) + 1, 0);
+  // One pass in source id order. Results known by their own source id need no key; of those
+  // that share one, the first of each key is the one a ranking names (equal keys have equal
+  // source ids, and within one source id the results come in document order).
+  for (size_t k = 0; k < bySource.size(); ++k) {
+    const auto [source, index] = bySource[k];
+    const bool shared = SharedAt(k);
+    if (shared) byKey_.try_emplace(keys_[index], plan_.IdAt(index));
+    if (table && source >= 0) idBySource_[static_cast<size_t>(source)] = shared ? kShared : plan_.IdAt(index);
   }
+  keys_ = {};
 }
 
 bool TResultIds::SharedAt(size_t k) const {
@@ -137,7 +134,7 @@ int TResultIds::Find(const lnx::IQbLenexResult& result) const {
     const auto& bySource = plan_.BySource();
     auto from = std::lower_bound(bySource.begin(), bySource.end(), std::make_pair(sourceId, std::uint32_t{0}));
     if (from == bySource.end() || from->first != sourceId) return 0;
-    if (!SharedAt(static_cast<size_t>(from - bySource.begin()))) return ids_[from->second];
+    if (!SharedAt(static_cast<size_t>(from - bySource.begin()))) return plan_.IdAt(from->second);
   }
   auto keyed = byKey_.find(KeyOf(result));
   return keyed == byKey_.end() ? 0 : keyed->second;

@@ -92,7 +92,7 @@ class TResultIds {
   // Fixes the ids of the results added (once, after the last Add).
   void Finish();
   // The written id of the index-th result added.
-  int IdAt(size_t index) const { return index < ids_.size() ? ids_[index] : 0; }
+  int IdAt(size_t index) const { return plan_.IdAt(index); }
   // The written id of the result; 0 when it was not written.
   int Find(const lnx::IQbLenexResult& result) const;
   // The key of a result as the model gives it.
@@ -107,7 +107,6 @@ class TResultIds {
 
   const TRelayPlaces& relays_;
   TIdPlan plan_;
-  std::vector<int> ids_;
   // Keys of the written results, until Finish keeps those of results that share a source id.
   std::vector<TResultKey> keys_;
   // The written id of the result with that source id (0: none; kShared: several, told apart by
