@@ -27,9 +27,17 @@ void TIdPlan::Finish() {
   for (size_t k = 0; k < bySource_.size(); ++k)
     if (k == 0 || bySource_[k - 1].first != bySource_[k].first)
       first_.emplace_back(bySource_[k].first, ids_[bySource_[k].second]);
+  const int top = first_.empty() ? 0 : first_.back().first;
+  if (TableBySourceFits(top, bySource_.size())) {
+    firstBySource_.assign(static_cast<size_t>(top) + 1, 0);
+    for (const auto [source, id] : first_)
+      if (source >= 0) firstBySource_[static_cast<size_t>(source)] = id;
+  }
 }
 
 int TIdPlan::Map(int sourceId) const {
+  if (sourceId >= 0 && static_cast<size_t>(sourceId) < firstBySource_.size())
+    return firstBySource_[static_cast<size_t>(sourceId)];
   auto found =
       std::lower_bound(first_.begin(), first_.end(), std::make_pair(sourceId, std::numeric_limits<int>::min()));
   return found != first_.end() && found->first == sourceId ? found->second : 0;
@@ -102,10 +110,8 @@ void TResultIds::Add(const TResultKey& key) {
 void TResultIds::Finish() {
   plan_.Finish();
   const auto& bySource = plan_.BySource();
-  // Source ids mostly run from 1 to about the number of results: a table by source id answers
-  // at once, with one read.
   const int top = bySource.empty() ? 0 : bySource.back().first;
-  const bool table = top >= 0 && static_cast<size_t>(top) <= 4 * bySource.size() + 1024;
+  const bool table = TableBySourceFits(top, bySource.size());
   if (table) idBySource_.assign(static_cast<size_t>(top) + 1, 0);
   // One pass in source id order. Results known by their own source id need no key; of those
   // that share one, the first of each key is the one a ranking names (equal keys have equal

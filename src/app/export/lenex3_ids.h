@@ -20,6 +20,12 @@ class TRelayPlaces;
 
 namespace app::lenex3 {
 
+// Whether source ids up to `top` are dense enough among `count` items for a table by source id:
+// they mostly run from 1 to about the number of items, and a table answers with one read.
+inline bool TableBySourceFits(int top, size_t count) {
+  return top >= 0 && static_cast<size_t>(top) <= 4 * count + 1024;
+}
+
 // Ids of one kind of item, given in document order: a source id above 0 stays with the first
 // item that carries it; every other item gets a fresh id above the largest source id.
 class TIdPlan {
@@ -40,6 +46,7 @@ class TIdPlan {
   std::vector<int> source_, ids_;
   std::vector<std::pair<int, std::uint32_t>> bySource_;
   std::vector<std::pair<int, int>> first_;  // source id -> id of its first item, by source id
+  std::vector<int> firstBySource_;          // the same as a table, where it fits (TableBySourceFits)
   int top_ = 0;
 };
 
